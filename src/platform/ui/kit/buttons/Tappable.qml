@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Templates as T
+import Vornik.Ui
+
+// The base of all that can be tapped. With a `control` it follows and clicks that handle; in a list row it takes an
+// `objectName` and an `onClicked` instead.
+T.AbstractButton {
+    id: root
+
+    property ButtonHandle control: null
+    // Unlike `enabled`, this stays true under a dialog, so it is what the look follows.
+    property bool usable: !control || (control.enabled && !control.busy)
+    property real focusRadius: Theme.controlRadius
+
+    objectName: control?.objectName ?? ""
+    visible: control?.visible ?? true
+    enabled: usable
+    text: control?.text ?? ""
+    implicitWidth: Math.max(Theme.touch, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: false
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    onClicked: control?.click()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    Rectangle {
+        anchors.fill: parent
+        z: 1
+        visible: root.visualFocus
+        radius: root.focusRadius
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.text
+    }
+}

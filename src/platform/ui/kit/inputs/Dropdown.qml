@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Templates as T
+import Vornik.Ui
+
+// A choice among many. Its options open in a list named "options".
+PickField {
+    id: root
+
+    required property ChoiceHandle choice
+
+    visible: choice.visible
+    value: choice.caption || (choice.options[choice.index] ?? "")
+    iconName: "expand_more"
+    button.objectName: choice.objectName
+    button.usable: choice.enabled
+    onVisibleChanged: menu.close()
+    onEnabledChanged: menu.close()
+
+    Connections {
+        target: root.button
+        function onClicked() { menu.open() }
+    }
+
+    T.Popup {
+        id: menu
+
+        parent: root.button
+        y: parent.height + 4
+        width: parent.width
+        height: Math.min(root.choice.options.length, 6.5) * Theme.touch + 2 * padding
+        padding: 4
+        margins: 8
+        modal: true
+        dim: false
+        focus: true
+        onOpened: options.positionViewAtIndex(root.choice.index, ListView.Center)
+
+        background: Rectangle { radius: Theme.controlRadius; color: Theme.raised; border.color: Theme.edge }
+        contentItem: ListView {
+            id: options
+
+            objectName: "options"
+            clip: true
+            model: menu.visible ? root.choice.options : []
+            boundsBehavior: Flickable.StopAtBounds
+
+            delegate: MenuRow {
+                required property int index
+                required property string modelData
+
+                width: ListView.view.width
+                text: modelData
+                tone: index === root.choice.index ? Theme.amber : Theme.text
+                chevron: false
+                divider: false
+                onClicked: {
+                    root.choice.choose(index)
+                    menu.close()
+                }
+            }
+
+            CustomScrollView { targetScrollRect: options }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Vornik.Ui
+
+NumberAnimation {
+    duration: Theme.toggleTime
+    easing.type: Easing.OutCubic
+}

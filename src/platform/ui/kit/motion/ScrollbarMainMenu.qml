@@ -1,0 +1,12 @@
+import QtQuick
+import Vornik.Ui
+
+// Runs a scroll view back to `restPosition` at an even pace each time it is shown.
+SmoothScrollTween {
+    property real restPosition: 0
+    property bool shown: scrollRect.visible
+
+    duration: 1000 * Theme.motion
+    easing.type: Easing.Linear
+    onShownChanged: if (shown) scrollToPosition(restPosition)
+}

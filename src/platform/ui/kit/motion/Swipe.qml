@@ -1,0 +1,21 @@
+import QtQuick
+import Vornik.Ui
+
+// A row of items that snaps one of them to its centre; that one is `currentIndex`.
+ListView {
+    id: root
+
+    // The width that the delegate gives itself.
+    property real itemWidth: width
+
+    orientation: ListView.Horizontal
+    clip: true
+    interactive: count > 1
+    boundsBehavior: Flickable.StopAtBounds
+    snapMode: itemWidth > width / 2 ? ListView.SnapOneItem : ListView.SnapToItem
+    highlightRangeMode: ListView.StrictlyEnforceRange
+    preferredHighlightBegin: (width - itemWidth) / 2
+    preferredHighlightEnd: (width + itemWidth) / 2
+    highlightMoveDuration: Theme.pageTime
+    highlightMoveVelocity: -1
+}

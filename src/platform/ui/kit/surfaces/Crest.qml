@@ -1,0 +1,7 @@
+import QtQuick
+import Vornik.Ui
+
+Picture {
+    placeholder: "crest-placeholder"
+    size: 40
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import QtQuick.Layouts
+import Vornik.Ui
+
+Item {
+    Layout.fillWidth: true
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Vornik.Ui
+
+Body {
+    font.pixelSize: 14
+    font.weight: Font.DemiBold
+}

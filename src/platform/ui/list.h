@@ -1,0 +1,186 @@
+#pragma once
+
+#include "platform/ui/controls.h"
+
+#include <QAbstractListModel>
+
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+
+#include <vector>
+
+namespace ui {
+
+/// What a view sees of any `List`. It is busy while it loads.
+class ListBase : public ui::Control {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ListHandle)
+    QML_UNCREATABLE("Owned by a screen")
+    Q_PROPERTY(QAbstractItemModel* model READ model CONSTANT)
+
+    UI_PROPERTY(int, count, 0)
+    /// Whether the load-more row ends the list.
+    UI_PROPERTY(bool, hasMore, false)
+    UI_PROPERTY(bool, refreshable, false)
+    UI_CONTROL(ui::Button, loadMore)
+
+public:
+    using Control::Control;
+
+    virtual QAbstractItemModel* model() = 0;
+
+    /// Turns pull-to-refresh on. Its spinner turns for as long as the list is held.
+    void onRefresh(std::function<void()> action);
+    Q_INVOKABLE void refresh();
+
+signals:
+    void scrollToStartRequested();
+
+private:
+    std::function<void()> _refresh;
+};
+
+/// The rows under a list view. `Row` is a plain struct with a `BOOST_DESCRIBE_STRUCT` line, and each of its fields
+/// reaches the delegate as a required property of the same name.
+template <class Row> class List : public ListBase {
+public:
+    using ListBase::ListBase;
+
+    QAbstractItemModel* model() override { return &_model; }
+
+    const std::vector<Row>& rows() const { return _model.rows; }
+    /// Null when there is no such row.
+    const Row* at(int index) const { return index >= 0 && index < count() ? &_model.rows[index] : nullptr; }
+
+    /// Redraws only what differs, and keeps the scroll position.
+    void assign(std::vector<Row> rows)
+    {
+        const int kept = std::min(count(), int(rows.size()));
+        _model.truncate(kept);
+        for (int index = 0; index < kept; ++index)
+            _model.set(index, std::move(rows[index]));
+        rows.erase(rows.begin(), rows.begin() + kept);
+        append(std::move(rows));
+    }
+
+    void append(std::vector<Row> rows)
+    {
+        _model.append(std::move(rows));
+        count = _model.rowCount({});
+    }
+
+    void set(int index, Row row) { _model.set(index, std::move(row)); }
+
+    void clear()
+    {
+        hasMore = false;
+        assign({});
+        emit scrollToStartRequested();
+    }
+
+private:
+    template <class Struct> using Fields = boost::describe::describe_members<Struct, boost::describe::mod_public>;
+
+    template <class T> static QVariant variantOf(const T& value)
+    {
+        if constexpr (std::is_enum_v<T>) {
+            return int(value);
+        } else if constexpr (boost::describe::has_describe_members<T>::value) {
+            QVariantMap map;
+            boost::mp11::mp_for_each<Fields<T>>([&](auto field) { map[field.name] = variantOf(value.*field.pointer); });
+            return map;
+        } else {
+            return QVariant::fromValue(value);
+        }
+    }
+
+    template <class T> static QVariant variantOf(const std::vector<T>& values)
+    {
+        QVariantList list;
+        for (const T& value : values)
+            list.append(variantOf(value));
+        return list;
+    }
+
+    struct Model : QAbstractListModel {
+        std::vector<Row> rows;
+
+        template <class Visit> static void eachRole(Visit visit)
+        {
+            int role = Qt::UserRole;
+            boost::mp11::mp_for_each<Fields<Row>>([&](auto field) { visit(role++, field); });
+        }
+
+        int rowCount(const QModelIndex&) const override { return int(rows.size()); }
+
+        QHash<int, QByteArray> roleNames() const override
+        {
+            QHash<int, QByteArray> names;
+            eachRole([&](int role, auto field) { names[role] = field.name; });
+            return names;
+        }
+
+        QVariant data(const QModelIndex& at, int wanted) const override
+        {
+            QVariant value;
+            eachRole([&](int role, auto field) {
+                if (role == wanted && at.isValid() && at.row() < int(rows.size()))
+                    value = variantOf(rows[at.row()].*field.pointer);
+            });
+            return value;
+        }
+
+        void set(int at, Row row)
+        {
+            QList<int> changed;
+            eachRole([&](int role, auto field) {
+                if (variantOf(row.*field.pointer) != variantOf(rows.at(at).*field.pointer))
+                    changed.append(role);
+            });
+            rows.at(at) = std::move(row);
+            if (!changed.isEmpty())
+                emit dataChanged(index(at), index(at), changed);
+        }
+
+        void truncate(int size)
+        {
+            if (size == int(rows.size()))
+                return;
+            beginRemoveRows({}, size, int(rows.size()) - 1);
+            rows.erase(rows.begin() + size, rows.end());
+            endRemoveRows();
+        }
+
+        void append(std::vector<Row> more)
+        {
+            if (more.empty())
+                return;
+            beginInsertRows({}, int(rows.size()), int(rows.size() + more.size()) - 1);
+            std::ranges::move(more, std::back_inserter(rows));
+            endInsertRows();
+        }
+    };
+
+    Model _model;
+};
+
+/// One row for each record.
+template <class Records, class MakeRow> auto rowsOf(const Records& records, MakeRow makeRow)
+{
+    std::vector<std::invoke_result_t<MakeRow, const typename Records::value_type&>> rows;
+    rows.reserve(records.size());
+    for (const auto& record : records)
+        rows.push_back(makeRow(record));
+    return rows;
+}
+
+} // namespace ui
+
+// clang-format off
+/// A `ui::List<Row>` as a public member, a constant property and an object name in one line.
+#define UI_LIST(Row, name) \
+    Q_PROPERTY(ui::ListBase* name READ name##Handle CONSTANT) \
+public: \
+    ui::ListBase* name##Handle() { return &name; } \
+    ui::List<Row> name{this, #name};
+// clang-format on

@@ -1,0 +1,150 @@
+#include "platform/ui/stage_view.h"
+
+#include <QDirIterator>
+#include <QQmlComponent>
+#include <QQmlContext>
+
+namespace ui {
+namespace {
+
+QString bareName(const QMetaObject& type)
+{
+    return QString::fromLatin1(type.className()).section("::", -1);
+}
+
+QUrl viewOf(const scene::Screen& screen)
+{
+    static const auto views = [] {
+        QHash<QString, QUrl> found;
+        for (QDirIterator files(":/qt/qml/Vornik", {"*View.qml"}, QDir::Files, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            const QUrl url("qrc" + files.next());
+            found.insert(url.fileName(), url);
+        }
+        return found;
+    }();
+
+    for (const QMetaObject* type = screen.metaObject(); type; type = type->superClass()) {
+        if (const auto view = views.find(bareName(*type) + "View.qml"); view != views.end())
+            return *view;
+    }
+    return {};
+}
+
+} // namespace
+
+ScreenSlot::ScreenSlot(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemIsFocusScope);
+}
+
+void ScreenSlot::setScreen(scene::Screen* screen)
+{
+    if (_screen == screen)
+        return;
+    if (_screen)
+        _screen->disconnect(this);
+    delete std::exchange(_view, nullptr);
+
+    _screen = screen;
+    if (_screen)
+        connect(_screen, &scene::Screen::shownChanged, this, &ScreenSlot::follow);
+    follow();
+    emit screenChanged();
+}
+
+void ScreenSlot::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (_view)
+        _view->setSize(size());
+}
+
+void ScreenSlot::follow()
+{
+    const bool shown = _screen && _screen->isShown();
+    if (shown && !_view)
+        loadView();
+    setVisible(shown);
+}
+
+void ScreenSlot::loadView()
+{
+    QQmlComponent component(qmlEngine(this), viewOf(*_screen));
+    _view = qobject_cast<QQuickItem*>(component.beginCreate(qmlEngine(this)->rootContext()));
+    if (!_view) {
+        qCritical().noquote() << "No view for" << bareName(*_screen->metaObject()) << component.errorString();
+        return;
+    }
+    component.setInitialProperties(_view, {{"screen", QVariant::fromValue(_screen.data())}});
+    _view->setParent(this);
+    _view->setParentItem(this);
+    _view->setSize(size());
+    component.completeCreate();
+    setObjectName(bareName(*_screen->metaObject()));
+}
+
+void StageView::componentComplete()
+{
+    QQuickItem::componentComplete();
+    // One tap may show and hide several screens; only where that ends is laid out.
+    connect(_stage, &scene::Stage::restacked, this, [this] {
+        if (!std::exchange(_restackDue, true))
+            QMetaObject::invokeMethod(this, &StageView::restack, Qt::QueuedConnection);
+        polish();
+    });
+    connect(_stage, &scene::Stage::cleared, this, [this] { _slots.clear(); });
+    _restackDue = true;
+    restack();
+}
+
+void StageView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    for (const auto& [screen, slot] : _slots)
+        slot->setSize(size());
+}
+
+void StageView::updatePolish()
+{
+    restack();
+}
+
+void StageView::restack()
+{
+    if (!std::exchange(_restackDue, false))
+        return;
+
+    bool hidden = false;
+    bool blocked = false;
+    ScreenSlot* front = nullptr;
+    const std::vector screens = _stage->screens();
+    for (auto index = qsizetype(screens.size()) - 1; index >= 0; --index) {
+        const auto traits = scene::traitsOf(screens[index]->layer());
+        ScreenSlot& slot = slotOf(screens[index]);
+        slot.setZ(qreal(index));
+        slot.setVisible(!hidden);
+        slot.setEnabled(!blocked);
+        if (!front && (traits.blocksWhatIsBelow || index == 0))
+            front = &slot;
+        hidden |= traits.hidesWhatIsBelow;
+        blocked |= traits.blocksWhatIsBelow;
+    }
+    if (front)
+        front->forceActiveFocus();
+}
+
+ScreenSlot& StageView::slotOf(scene::Screen* screen)
+{
+    auto& slot = _slots[screen];
+    if (!slot) {
+        slot = std::make_unique<ScreenSlot>(this);
+        QQmlEngine::setContextForObject(slot.get(), qmlContext(this));
+        slot->setSize(size());
+    }
+    slot->setScreen(screen);
+    return *slot;
+}
+
+} // namespace ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/scene/stage.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include <map>
+
+namespace ui {
+
+/// Holds the view of one screen, loading it when the screen is first shown.
+class ScreenSlot : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(scene::Screen* screen READ screen WRITE setScreen NOTIFY screenChanged)
+
+public:
+    explicit ScreenSlot(QQuickItem* parent = nullptr);
+
+    scene::Screen* screen() const { return _screen; }
+    void setScreen(scene::Screen* screen);
+
+signals:
+    void screenChanged();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    void follow();
+    void loadView();
+
+    QPointer<scene::Screen> _screen;
+    QQuickItem* _view = nullptr;
+};
+
+/// Draws the stage: what a page covers is not drawn, and what a dialog covers takes no input.
+class StageView : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(scene::Stage* stage MEMBER _stage REQUIRED)
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void updatePolish() override;
+
+private:
+    void restack();
+    ScreenSlot& slotOf(scene::Screen* screen);
+
+    scene::Stage* _stage = nullptr;
+    std::map<scene::Screen*, std::unique_ptr<ScreenSlot>> _slots;
+    bool _restackDue = false;
+};
+
+} // namespace ui
