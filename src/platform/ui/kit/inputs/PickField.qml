@@ -9,6 +9,7 @@ ColumnLayout {
     property alias control: button.control
     property alias button: button
     property string label
+    property string accessibleName: label
     property string value
     property string placeholder
     // Whether `value` is drawn like a placeholder.
@@ -28,7 +29,7 @@ ColumnLayout {
         implicitHeight: Theme.controlHeight
         horizontalPadding: Theme.gutter
         text: root.value || root.placeholder
-        Accessible.name: `${root.label} ${text}`
+        Accessible.name: `${root.accessibleName} ${text}`
 
         background: FieldFrame { active: button.down; usable: button.usable }
         contentItem: RowLayout {

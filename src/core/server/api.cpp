@@ -1,0 +1,50 @@
+#include "core/server/api.h"
+
+#include "core/state/constants.h"
+
+namespace api {
+
+using core::ServerCommunication;
+
+QString query(const QString& path, const QStringList& pieces)
+{
+    return pieces.isEmpty() ? path : path + '?' + pieces.join('&');
+}
+
+QString messageOf(const json::Value& reply)
+{
+    const QString message = reply.member("message").text().value_or(QString());
+    return message.trimmed().isEmpty() ? Constants::MSG_UNEXPECTED_ERROR : message;
+}
+
+void Call::run(const scene::Task& task)
+{
+    for (Hold& hold : holds)
+        task.keep(std::move(hold));
+
+    const auto failed = [failure = failure](const json::Value& reply) {
+        if (failure)
+            failure(messageOf(reply));
+    };
+    const auto passed = [failed, success = success, onBreak = onBreak, needsData = needsData](const json::Value& reply) {
+        const json::Value data = reply.member("data");
+        if (reply.member("status").number() != 1) {
+            if (onBreak)
+                onBreak(json::read<core::BreakTime>(data));
+        } else if (needsData && !data.isObject() && !data.isArray()) {
+            failed({});
+        } else if (success) {
+            success(reply);
+        }
+    };
+
+    const ServerCommunication& server = *ServerCommunication::instance;
+    const QString url = support ? server.supportUrl(path) : server.apiUrl(path);
+    auto job = method == "GET" ? ServerCommunication::Send_GET_Request(url, passed, failed, sendToken)
+        : method == "POST"     ? ServerCommunication::Send_POST_Request(url, body, passed, failed, sendToken)
+                               : ServerCommunication::Send_Delete_Request(url, passed, failed, sendToken);
+    job.onEnd = onEnd;
+    job.run(task);
+}
+
+} // namespace api

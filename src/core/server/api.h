@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/records/user.h"
+#include "core/server/server_communication.h"
+#include "core/server/server_config.h"
+#include "core/shell/overlay.h"
+
+/// Typed requests. A screen starts one on itself:
+///
+///     start(api::post<Reply>(ServerConfig::KEY_X, request).holding(loading()).holding(button).then(...));
+namespace api {
+
+/// The path with each value appended as a segment.
+template <class... Segments> QString path(const QString& start, const Segments&... segments)
+{
+    return (start + ... + QString("/%1").arg(segments));
+}
+
+/// The path with the ready "key=value" pieces as its query. Nothing is escaped.
+QString query(const QString& path, const QStringList& pieces);
+
+/// The reply's message, or a general sentence when it has none.
+QString messageOf(const json::Value& reply);
+
+/// All of a request that does not depend on the type of its reply.
+struct Call {
+    QByteArray method;
+    QString path;
+    QByteArray body = {};
+    bool support = false;
+    bool sendToken = true;
+    std::vector<Hold> holds = {};
+    std::function<void(const json::Value&)> success = {};
+    std::function<void(const core::BreakTime&)> onBreak = {};
+    std::function<void(const QString&)> failure = core::Screen::popup;
+    std::function<void()> onEnd = {};
+    bool needsData = false;
+
+    void run(const scene::Task& task);
+};
+
+template <class Reply> class [[nodiscard]] Request {
+public:
+    explicit Request(Call call)
+        : _call(std::move(call))
+    {
+    }
+
+    Request& withoutToken() { return set(_call.sendToken, false); }
+    Request& onSupportServer() { return set(_call.support, true); }
+    /// A success without `data` counts as a failure.
+    Request& needingData() { return set(_call.needsData, true); }
+
+    /// Takes the overlay, a button or a list, and gives it back however the request ends, before any callback runs.
+    template <class Holdable> Request& holding(Holdable& holdable) { return holding(holdable.hold()); }
+    Request& holding(Hold hold)
+    {
+        _call.holds.push_back(std::move(hold));
+        return *this;
+    }
+
+    /// Status 1.
+    template <class Callback> Request& then(Callback callback)
+    {
+        return set(_call.success,
+                   [callback = std::move(callback)](const json::Value& reply) { callback(json::read<Reply>(reply)); });
+    }
+    /// Status 10: the user is on a break.
+    Request& onBreak(std::function<void(const core::BreakTime&)> callback) { return set(_call.onBreak, std::move(callback)); }
+    /// In place of the popup with the reply's message.
+    Request& orElse(std::function<void(const QString& message)> callback) { return set(_call.failure, std::move(callback)); }
+    Request& silently() { return set(_call.failure, nullptr); }
+    /// Runs last, whichever way the request ended, unless its task was ended first.
+    Request& finally(std::function<void()> callback) { return set(_call.onEnd, std::move(callback)); }
+
+    void run(const scene::Task& task) { _call.run(task); }
+
+private:
+    template <class Field, class Value> Request& set(Field& field, Value&& value)
+    {
+        field = std::forward<Value>(value);
+        return *this;
+    }
+
+    Call _call;
+};
+
+template <class Reply> Request<Reply> get(const QString& path)
+{
+    return Request<Reply>({"GET", path});
+}
+
+template <class Reply> Request<Reply> post(const QString& path)
+{
+    return Request<Reply>({"POST", path});
+}
+
+template <class Reply> Request<Reply> post(const QString& path, const json::Record auto& record)
+{
+    return Request<Reply>({"POST", path, json::write(record)});
+}
+
+template <class Reply> Request<Reply> remove(const QString& path)
+{
+    return Request<Reply>({"DELETE", path});
+}
+
+} // namespace api

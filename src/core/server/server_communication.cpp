@@ -1,0 +1,130 @@
+#include "core/server/server_communication.h"
+
+#include "core/server/server_config.h"
+#include "core/state/game_manager.h"
+#include "core/state/preference_keys.h"
+
+namespace core {
+namespace {
+
+constexpr int unauthorized = 401;
+constexpr int serviceUnavailable = 503;
+
+template <class Callback, class... Arguments> void callIfSet(const Callback& callback, const Arguments&... arguments)
+{
+    if (callback)
+        callback(arguments...);
+}
+
+} // namespace
+
+void RequestJob::run(const scene::Task& task) const
+{
+    ServerCommunication::instance->send(*this, task);
+}
+
+ServerCommunication::ServerCommunication(const Context& context)
+    : _context(context)
+    , m_maintainancePanel(context)
+{
+    const bool muted = context.device.preferences.number(PreferenceKeys::Sound_ON_OFF) == 1;
+    context.device.audio.setMuted(device::Audio::Clip::Click, muted);
+}
+
+RequestJob ServerCommunication::Send_GET_Request(QString url, Callback onCallbackSuccess, Callback onCallbackFailure,
+                                                 bool sendToken)
+{
+    return {"GET", std::move(url), {}, std::move(onCallbackSuccess), std::move(onCallbackFailure), sendToken};
+}
+
+RequestJob ServerCommunication::Send_POST_Request(QString url, QByteArray data, Callback onCallbackSuccess,
+                                                  Callback onCallbackFailure, bool sendToken)
+{
+    return {"POST", std::move(url), std::move(data), std::move(onCallbackSuccess), std::move(onCallbackFailure), sendToken};
+}
+
+RequestJob ServerCommunication::Send_Delete_Request(QString url, Callback onCallbackSuccess, Callback onCallbackFailure,
+                                                    bool sendToken)
+{
+    return {"DELETE", std::move(url), {}, std::move(onCallbackSuccess), std::move(onCallbackFailure), sendToken};
+}
+
+QString ServerCommunication::apiUrl(const QString& path) const
+{
+    return _context.settings.apiBase + ServerConfig::BASE_URL + path;
+}
+
+QString ServerCommunication::supportUrl(const QString& path) const
+{
+    return _context.settings.supportBase + ServerConfig::SUPPORT_URL + path;
+}
+
+std::pair<QByteArray, QByteArray> ServerCommunication::authorization()
+{
+    return {"Authorization", "Bearer " + GameManager::instance->GetToken().toUtf8()};
+}
+
+void ServerCommunication::Logout(scene::Millis delay)
+{
+    GameManager::instance->deleteStoredState();
+    _context.scenes.signOut(delay);
+}
+
+void ServerCommunication::PlayClick_Home()
+{
+    _context.device.audio.play(device::Audio::Clip::Click);
+}
+
+void ServerCommunication::send(const RequestJob& job, const scene::Task& task)
+{
+    if (!_context.device.http.reachable()) {
+        task.keep(_context.stage.clock().schedule(0ms, task.endingWith([onEnd = job.onEnd] {
+            Screen::popup(" No internet connection available");
+            callIfSet(onEnd);
+        })));
+        return;
+    }
+
+    device::HttpRequest request{.method = job.method, .url = job.url, .body = job.body};
+    request.headers = {{"Content-Type", "application/json"},
+                       {"Accept", "application/json"},
+                       {"AppVersion", _context.settings.appVersion.toUtf8()}};
+    if (job.sendToken)
+        request.headers.append(authorization());
+
+    task.keep(_context.device.http.send(request, task.endingWith([this, job](const device::HttpReply& reply) {
+        receive(job, reply);
+        callIfSet(job.onEnd);
+    })));
+}
+
+void ServerCommunication::receive(const RequestJob& job, const device::HttpReply& reply)
+{
+    const bool isGet = job.method == "GET";
+    m_maintainancePanel.setShown(reply.status == serviceUnavailable);
+    if (reply.status == serviceUnavailable && !isGet)
+        return;
+
+    if (!reply.connected())
+        return isGet ? callIfSet(job.onCallbackFailure, json::Value()) : Screen::popup("Server Error!\nPlease try again");
+
+    // With nobody signed in, logging out would only send the same start-up requests again, without end.
+    if (reply.status == unauthorized && !(isGet && GameManager::instance->GetToken().isEmpty()))
+        return Logout();
+
+    if (reply.body.isEmpty())
+        return;
+
+    const auto document = json::Value::parse(reply.body);
+    const auto status = document.member("status").number();
+    if (status == 1 || (status == 10 && job.method == "POST"))
+        return callIfSet(job.onCallbackSuccess, document);
+
+    if (document.member("message").text() != "Maintenance Mode")
+        return callIfSet(job.onCallbackFailure, document);
+
+    const auto timeOf = [&](const char* key) { return document.member("data").member(key).text().value_or(QString()); };
+    m_maintainancePanel.ShowMaintenancePopup(timeOf("current_time"), timeOf("upcoming_online_time"));
+}
+
+} // namespace core

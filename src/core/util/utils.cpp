@@ -1,0 +1,153 @@
+#include "core/util/utils.h"
+
+#include "core/shell/overlay.h"
+#include "core/state/constants.h"
+#include "core/state/game_manager.h"
+#include "core/util/addresses.h"
+#include "core/util/rules.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QImageReader>
+#include <QSaveFile>
+
+namespace core {
+namespace {
+
+constexpr qsizetype recentPictureBytes = 8 << 20;
+constexpr int longestSide = 1600;
+
+QImage pictureIn(const device::HttpReply& reply)
+{
+    if (!reply.succeeded())
+        return {};
+    QBuffer bytes;
+    bytes.setData(reply.body);
+    QImageReader reader(&bytes);
+    reader.setAutoTransform(true);
+    if (const QSize size = reader.size(); size.width() > longestSide || size.height() > longestSide)
+        reader.setScaledSize(size.scaled(longestSide, longestSide, Qt::KeepAspectRatio));
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+Refusal galleryRefusal(const QFileInfo& file)
+{
+    const QString extension = '.' + file.suffix().toUpper();
+    return firstFailing({
+        {file.size() > qint64(Constants::IMG_SIZE) << 20, Constants::MSG_IMAGE_SIZE},
+        {std::ranges::none_of(Utils::ImageExtensions, [&](const char* each) { return extension == each; }),
+         Constants::MSG_IMAGE_FORMAT},
+    });
+}
+
+} // namespace
+
+Utils::Utils(const Context& context)
+    : _device(context.device)
+    , _recent(recentPictureBytes)
+    , _downloads(std::make_shared<std::map<QString, Download>>())
+{
+}
+
+Hold Utils::DownloadAndSaveImage(const QString& imageUrl, Show show)
+{
+    if (const QImage* recent = _recent.object(imageUrl)) {
+        show(*recent);
+        return {};
+    }
+    if (const QString path = cachePathOf(imageUrl); QFile::exists(path)) {
+        if (const QImage saved(path, "PNG"); !saved.isNull()) {
+            remember(imageUrl, saved);
+            show(saved);
+            return {};
+        }
+    }
+    if (!isWebAddress(QUrl(imageUrl)))
+        return {};
+
+    Download& download = (*_downloads)[imageUrl];
+    if (!download.request)
+        download.request = _device.http.send({.url = imageUrl}, std::bind_front(&Utils::finishDownload, this, imageUrl));
+    download.waiting[++_lastTicket] = std::move(show);
+    return Hold([weak = std::weak_ptr(_downloads), imageUrl, ticket = _lastTicket] {
+        if (const auto downloads = weak.lock(); downloads && downloads->contains(imageUrl))
+            downloads->at(imageUrl).waiting.erase(ticket);
+    });
+}
+
+scene::Task Utils::LoadSprite(Screen& owner, const QString& url, Show show)
+{
+    if (!isWebAddress(QUrl(url)))
+        return {};
+    return owner.await([&](auto done) { return _device.http.send({.url = url}, done); },
+                       [show = std::move(show)](const device::HttpReply& reply) {
+                           if (const QImage picture = pictureIn(reply); !picture.isNull())
+                               show(picture);
+                           else
+                               qDebug() << "A picture did not load:" << reply.status << reply.error;
+                       });
+}
+
+scene::Task Utils::GetImageFromURLProfile(Screen& owner, const QString& url, ui::Image& image)
+{
+    return LoadSprite(owner, url, [&image](const QImage& picture) {
+        GameManager::instance->user_Image = picture;
+        image.picture = picture;
+    });
+}
+
+void Utils::GetImageFromGallery(Screen& owner, std::function<void(const QString&, Hold)> picked)
+{
+    const auto deliver = [picked = std::move(picked)](const QString& path) {
+        if (path.isEmpty())
+            return;
+        if (const auto refusal = galleryRefusal(QFileInfo(path)))
+            Screen::popup(*refusal);
+        else
+            picked(path, Screen::loading().LoadBg());
+    };
+
+    _pick.end();
+    _pick = owner.after(1s, [this, &owner, deliver] {
+        if (!_device.gallery.busy())
+            owner.await([this](auto done) { return _device.gallery.pick(done); }, deliver).keep(Screen::loading().LoadBg());
+    });
+    _pick.keep(Screen::loading().LoadBg());
+}
+
+QString Utils::GetImageToBase64(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return "data:image/" + QFileInfo(path).suffix() + ";base64," + file.readAll().toBase64();
+}
+
+QString Utils::cachePathOf(const QString& url) const
+{
+    return _device.system.dataFolder() + "/pictures/"
+        + QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256).toHex() + ".png";
+}
+
+void Utils::remember(const QString& url, const QImage& picture)
+{
+    _recent.insert(url, new QImage(picture), picture.sizeInBytes());
+}
+
+void Utils::finishDownload(const QString& url, const device::HttpReply& reply)
+{
+    const auto finished = _downloads->extract(url);
+    const QImage picture = pictureIn(reply);
+    if (picture.isNull())
+        return;
+
+    QSaveFile file(cachePathOf(url));
+    if (QDir().mkpath(QFileInfo(file.fileName()).path()) && file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG"))
+        file.commit();
+    remember(url, picture);
+    for (const auto& [ticket, show] : finished.mapped().waiting)
+        show(picture);
+}
+
+} // namespace core

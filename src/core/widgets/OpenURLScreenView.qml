@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Vornik.Core
+import Vornik.Ui
+
+ScreenPage {
+    id: root
+
+    required property OpenURLScreen screen
+    // Whatever the device shows pages with.
+    readonly property var web: holder.item
+
+    title: screen.m_title.text
+    back: screen.btn_back
+
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        Loader {
+            id: holder
+            anchors.fill: parent
+            source: root.screen.webView
+            onLoaded: root.web.address = Qt.binding(() => root.screen.address)
+        }
+
+        Connections {
+            target: root.web
+            function onPageFinished(url) { root.screen.pageFinished(url) }
+        }
+
+        Loading { anchors.centerIn: parent; visible: root.web?.loading ?? false }
+        EmptyState {
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.wideGutter
+            visible: !root.web
+            text: "This page is not available."
+        }
+    }
+}
