@@ -31,7 +31,9 @@ def pitch(note):
 
 
 def click():
-    return list(tone(1100, seconds=0.06, attack=0.002, decay=0.012))
+    # The sound server starts a clip only once its buffer is full, and Qt drops what is still in it at the end.
+    silence = [0.0] * round(0.3 * RATE)
+    return [*tone(1100, seconds=0.06, attack=0.002, decay=0.012), *silence]
 
 
 def home_music():

@@ -101,7 +101,8 @@ private:
     const device::GoogleSignIn::Done _done;
     const QByteArray _state = randomText();
     const QByteArray _verifier = randomText();
-    QOAuthHttpServerReplyHandler _redirects{QHostAddress::LocalHost, 0};
+    // The bare enumerator would be taken for a port number, and every interface would be listened on.
+    QOAuthHttpServerReplyHandler _redirects{QHostAddress(QHostAddress::LocalHost), 0};
     QString _redirectUrl;
     Hold _request;
 };

@@ -27,17 +27,16 @@ CrashFile::CrashFile(QString path)
 
 void CrashFile::append(const char* kind, const QString& text)
 {
+    const std::scoped_lock lock(_mutex);
     // A warning that Qt logs while the file is being written comes back here.
-    thread_local bool appending = false;
-    if (!_enabled || appending)
+    if (!_enabled || _appending)
         return;
-    const QScopedValueRollback inside(appending, true);
+    const QScopedValueRollback inside(_appending, true);
 
     // Further lines are indented, so that text from a server cannot pose as an entry.
     const QByteArray entry = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + ' ' + kind + ": "
         + text.left(longestEntry).toUtf8().replace('\n', "\n\t") + '\n';
 
-    const std::scoped_lock lock(_writing);
     QFile file(_path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner))
         return;

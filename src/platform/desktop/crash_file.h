@@ -23,7 +23,8 @@ private:
 
     const QString _path;
     std::atomic<bool> _enabled = false;
-    std::mutex _writing;
+    std::recursive_mutex _mutex;
+    bool _appending = false;
 };
 
 } // namespace desktop

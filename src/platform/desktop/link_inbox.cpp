@@ -66,8 +66,8 @@ void LinkInbox::receive(QLocalSocket* socket)
     connect(socket, &QLocalSocket::readChannelFinished, this, [this, socket] {
         socket->disconnect(this);
         socket->deleteLater();
-        if (socket->bytesAvailable() <= longestLink)
-            emit startedAgain(QString::fromUtf8(socket->readAll()));
+        if (const qint64 size = socket->bytesAvailable(); size <= longestLink)
+            emit startedAgain(size > 0 ? QString::fromUtf8(socket->readAll()) : QString());
     });
 }
 
