@@ -42,8 +42,7 @@ TEST_F(DataFolderTest, ADamagedPreferenceFileReadsAsNothingStored)
 
     EXPECT_FALSE(device().preferences.has("team_name"));
     device().preferences.setNumber("UserId", 7);
-    restart();
-    EXPECT_EQ(device().preferences.number("UserId"), 7);
+    EXPECT_EQ(readFile(scratch.filePath("preferences.ini")), "[General]\nUserId=7\n");
 }
 
 TEST_F(DataFolderTest, WithoutAKeyStoreTheTokenLastsOneRunAndReachesNoFile)

@@ -4,10 +4,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// The browser engine is not built with the sanitizers, and deletes some of its objects with another size.
+// The browser engine deletes some of its objects with another size, and the leak check crashes now and then on the
+// thread-local storage of a library that was loaded late.
 extern "C" const char* __asan_default_options()
 {
-    return "new_delete_type_mismatch=0";
+    return "new_delete_type_mismatch=0:intercept_tls_get_addr=0";
 }
 
 // The encoder that makes the tests' HEIC files leaks, and so does Qt's software renderer.

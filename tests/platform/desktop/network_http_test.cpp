@@ -63,7 +63,7 @@ TEST_F(HttpTest, DeliversARefusalWithItsBodyButNeverHalfAReply)
     for (const int status : {200, 400, 401, 404, 422, 500, 503}) {
         for (const QByteArray method : {"GET", "POST"}) {
             SCOPED_TRACE(method.toStdString() + " " + std::to_string(status));
-            const QByteArray bytes = SocketServer::reply(status, R"({"message":"no"})", "WWW-Authenticate: Bearer\r\n");
+            const QByteArray bytes = SocketServer::reply(status, R"({"message":"no"})", "WWW-Authenticate: Basic\r\n");
 
             server.answerWith({bytes});
             const HttpReply whole = send({method, server.url()});
@@ -105,6 +105,19 @@ TEST_F(HttpTest, AWriteReachesTheServerOnceWhateverHappensToItsReply)
     }
 }
 
+TEST_F(HttpTest, AWriteGoesThroughAfterTheServerClosedAnIdleConnection)
+{
+    server.respond = [](QTcpSocket& socket) {
+        socket.write(SocketServer::reply(200, "ok"));
+        QTimer::singleShot(20, &socket, &QTcpSocket::disconnectFromHost);
+    };
+    send({.url = server.url()});
+    settle();
+
+    EXPECT_TRUE(send({"POST", server.url(), {}, "{}"}).succeeded());
+    EXPECT_EQ(server.requests.size(), 2);
+}
+
 TEST_F(HttpTest, TheTokenFollowsARedirectOnlyWithinItsOrigin)
 {
     SocketServer elsewhere;
@@ -132,7 +145,7 @@ TEST_F(HttpTest, TrustsOnlyAVerifiedCertificateAndNeverLeavesTls)
     QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
     trusting.addCaCertificate(certificate);
     QSslConfiguration::setDefaultConfiguration(trusting);
-    EXPECT_TRUE(send({.url = secure.url()}).succeeded());
+    EXPECT_TRUE(send({"POST", secure.url(), {}, "{}"}).succeeded());
 
     secure.answerWith({SocketServer::redirect(302, server.url())});
     EXPECT_FALSE(send({.url = secure.url()}).connected());
