@@ -74,9 +74,9 @@ QString failureOf(const device::HttpReply& reply)
 
 } // namespace
 
-LinkClient::LinkClient(device::Http& http, device::System& system, QString base)
+LinkClient::LinkClient(device::Http& http, device::System& system, const QString& base)
     : _http(http)
-    , _base(base.isEmpty() || base.endsWith('/') ? std::move(base) : base + '/')
+    , _base(base.endsWith('/') ? base.chopped(1) : base)
 {
     receive(system.launchLink());
     connect(&system, &device::System::linkReceived, this, &LinkClient::receive);
@@ -119,9 +119,8 @@ void LinkClient::resolveNext()
     if (_request || _waiting.isEmpty() || _listener.expired())
         return;
     const auto done = std::bind_front(&LinkClient::deliver, this);
-    _request = _base.isEmpty()
-        ? answerSoon(std::bind_front(done, device::HttpReply{.error = notSetUp}))
-        : _http.send({.url = _base + _waiting.first(), .headers = {{"Accept", "application/json"}}}, done);
+    _request = _base.isEmpty() ? answerSoon(std::bind_front(done, device::HttpReply{.error = notSetUp}))
+                               : _http.send({.url = _base + '/' + _waiting.first() + "/parameters"}, done);
 }
 
 void LinkClient::deliver(const device::HttpReply& reply)

@@ -12,7 +12,7 @@ namespace desktop {
 /// what the id stands for.
 class LinkClient final : public QObject, public device::LinkService {
 public:
-    LinkClient(device::Http& http, device::System& system, QString base);
+    LinkClient(device::Http& http, device::System& system, const QString& base);
 
     Hold createShortLink(const device::LinkContent& content, const device::LinkProperties& properties,
                          Created done) override;

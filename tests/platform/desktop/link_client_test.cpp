@@ -43,6 +43,8 @@ TEST_F(LinkTest, CreatesAShortLinkOrSaysWhyNot)
     EXPECT_EQ(QJsonDocument::fromJson(service.requests.at(0).body).toJson(),
               QJsonDocument::fromJson(invitation).toJson());
 
+    EXPECT_EQ(service.requests.at(0).target, "/links");
+
     const auto failure = testing::FieldsAre("", testing::Ne(""));
     EXPECT_THAT(create(), failure);
     options.linkBase.clear();
@@ -66,7 +68,8 @@ TEST_F(LinkTest, TellsOfTheLaunchLinkOnceAndOfEachLaterOne)
     ASSERT_TRUE(eventually([&] { return heard.size() == 2; }));
     EXPECT_EQ(heard.last(), "failed");
     ASSERT_EQ(service.requests.size(), 2);
-    EXPECT_EQ(service.requests[0].target + ' ' + service.requests[1].target, "/links/x1 /links/x2");
+    EXPECT_EQ(service.requests[0].target + ' ' + service.requests[1].target,
+              "/links/x1/parameters /links/x2/parameters");
 }
 
 TEST_F(LinkTest, ALinkCannotChooseWhatIsRequested)
