@@ -1,0 +1,76 @@
+#include "platform/desktop/desktop.h"
+
+#include "platform/desktop/browser_sign_in.h"
+#include "platform/desktop/crash_file.h"
+#include "platform/desktop/data_folder.h"
+#include "platform/desktop/file_gallery.h"
+#include "platform/desktop/input_method_keyboard.h"
+#include "platform/desktop/key_store.h"
+#include "platform/desktop/link_client.h"
+#include "platform/desktop/linux_system.h"
+#include "platform/desktop/local_push.h"
+#include "platform/desktop/network_http.h"
+#include "platform/desktop/no_apple_sign_in.h"
+#include "platform/desktop/package_installer.h"
+#include "platform/desktop/preference_file.h"
+#include "platform/desktop/sound_effects.h"
+#include "platform/device/device.h"
+
+#include <QCoreApplication>
+
+#include <unistd.h>
+
+namespace desktop {
+
+void prepareProcess()
+{
+    // The browser engine is loaded with the first page, too late to ask for this itself.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Its sandbox refuses to start for root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+struct Desktop::Adapters {
+    explicit Adapters(Options given)
+        : options(std::move(given))
+    {
+    }
+
+    const Options options;
+    const DataFolder folder = DataFolder::create(options.dataFolder);
+
+    LinuxSystem system{folder, options.launchLink};
+    InputMethodKeyboard keyboard;
+    NetworkHttp http{options.apiBase};
+    PreferenceFile preferences{folder.file("preferences.ini")};
+    KeyStore credentials{folder.id()};
+    FileGallery gallery;
+    SoundEffects audio;
+    BrowserSignIn google{
+        http,
+        system,
+        {options.googleClientId, options.googleAuthorizeUrl, options.googleTokenUrl, options.googleUserInfoUrl}};
+    NoAppleSignIn apple;
+    LocalPush push{folder.file("push-token")};
+    CrashFile crashReports{folder.file("crashes.log")};
+    LinkClient links{http, system, options.linkBase};
+    PackageInstaller installer{options.signingCertificateSha256};
+
+    device::Device device{system, keyboard, http, preferences,  credentials, gallery,  audio,
+                          google, apple,    push, crashReports, links,       installer};
+};
+
+Desktop::Desktop(const Options& options)
+    : _adapters(std::make_unique<Adapters>(options))
+{
+}
+
+Desktop::~Desktop() = default;
+
+device::Device& Desktop::device()
+{
+    return _adapters->device;
+}
+
+} // namespace desktop

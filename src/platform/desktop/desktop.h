@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace device {
+struct Device;
+}
+
+namespace desktop {
+
+struct Options {
+    QString dataFolder = {};
+    QString launchLink = {};
+    /// The API server. One on this machine stays reachable when the machine has no network.
+    QString apiBase = {};
+    /// The link service, such as "https://example.com/links/".
+    QString linkBase = {};
+    QString googleClientId = {};
+    QString googleAuthorizeUrl = {};
+    QString googleTokenUrl = {};
+    QString googleUserInfoUrl = {};
+    /// The digest of the certificate that signs the app's packages, in hexadecimal.
+    QString signingCertificateSha256 = {};
+};
+
+/// Has to run before the `QGuiApplication` exists.
+void prepareProcess();
+
+/// True when an app already runs on this data folder. That app then gets the link, if there is one, and raises its
+/// window. Needs a `QCoreApplication`.
+bool handToRunningApp(const QString& dataFolder, const QString& link);
+
+/// The Linux adapters. Lives within the life of the `QGuiApplication`.
+class Desktop {
+public:
+    explicit Desktop(const Options& options);
+    ~Desktop();
+    Q_DISABLE_COPY_MOVE(Desktop)
+
+    device::Device& device();
+
+private:
+    struct Adapters;
+    std::unique_ptr<Adapters> _adapters;
+};
+
+} // namespace desktop

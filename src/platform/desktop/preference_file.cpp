@@ -1,0 +1,42 @@
+#include "platform/desktop/preference_file.h"
+
+#include <QFile>
+
+namespace desktop {
+
+PreferenceFile::PreferenceFile(const QString& path)
+    : _settings(path, QSettings::IniFormat)
+{
+    // Qt parses a section, and so notices its damage, only when its keys are asked for.
+    _settings.allKeys();
+    if (_settings.status() == QSettings::FormatError)
+        clear();
+}
+
+bool PreferenceFile::has(const QString& key) const
+{
+    return _settings.contains(key);
+}
+
+QString PreferenceFile::text(const QString& key) const
+{
+    return _settings.value(key).toString();
+}
+
+void PreferenceFile::setText(const QString& key, const QString& value)
+{
+    if (has(key) && text(key) == value)
+        return;
+    _settings.setValue(key, value);
+    _settings.sync();
+    // The user's record is in here, and the data folder may be one that others can enter.
+    QFile::setPermissions(_settings.fileName(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void PreferenceFile::clear()
+{
+    _settings.clear();
+    _settings.sync();
+}
+
+} // namespace desktop

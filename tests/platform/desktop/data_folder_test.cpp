@@ -1,0 +1,128 @@
+#include "desktop_test.h"
+
+#include "platform/desktop/crash_file.h"
+
+#include <QDirIterator>
+#include <QSignalSpy>
+
+#include <thread>
+
+using testing::HasSubstr;
+
+using DataFolderTest = DesktopTest;
+
+TEST_F(DataFolderTest, PreferencesAreOnDiskAtOnceAndComeBackExactly)
+{
+    const QMap<QString, QString> values{{"UserName", " Āsha, \"A\"\n=;"},
+                                        {"username", "@Invalid()"},
+                                        {"PlayerData", R"({"ID":7,"Image":"a\\b"})"},
+                                        {"empty", ""}};
+    for (const auto& [key, value] : values.asKeyValueRange())
+        device().preferences.setText(key, value);
+
+    // Qt caches a settings file by its path, so only a copy shows what really is on the disk.
+    const QString original = options.dataFolder + "/preferences.ini";
+    EXPECT_FALSE(QFile::permissions(original) & QFile::ReadOther);
+    options.dataFolder = scratch.path();
+    QFile::copy(original, scratch.filePath("preferences.ini"));
+    restart();
+
+    for (const auto& [key, value] : values.asKeyValueRange()) {
+        EXPECT_TRUE(device().preferences.has(key));
+        EXPECT_EQ(device().preferences.text(key), value);
+    }
+    device().preferences.clear();
+    EXPECT_EQ(readFile(scratch.filePath("preferences.ini")), "");
+}
+
+TEST_F(DataFolderTest, ADamagedPreferenceFileReadsAsNothingStored)
+{
+    options.dataFolder = scratch.path();
+    writeFile(scratch.filePath("preferences.ini"), "[General]\nteam_name=Lions\n\xFF\x01\xFE garbage\n");
+
+    EXPECT_FALSE(device().preferences.has("team_name"));
+    device().preferences.setNumber("UserId", 7);
+    EXPECT_EQ(readFile(scratch.filePath("preferences.ini")), "[General]\nUserId=7\n");
+}
+
+TEST_F(DataFolderTest, WithoutAKeyStoreTheTokenLastsOneRunAndReachesNoFile)
+{
+    EXPECT_EQ(storedToken(), "");
+    device().credentials.setToken("secret-token");
+    settle();
+    EXPECT_EQ(device().credentials.token(), "secret-token");
+    restart();
+
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_THAT(warnings.first().toStdString(), HasSubstr("No key store"));
+    for (const QString& folder : {options.dataFolder, QDir::homePath()}) {
+        for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
+            EXPECT_FALSE(readFile(files.next()).contains("secret-token"));
+    }
+    EXPECT_EQ(storedToken(), "");
+    warnings.clear();
+}
+
+TEST_F(DataFolderTest, ThePushTokenIsKeptUntilItsFileIsDamaged)
+{
+    const auto token = [this] {
+        restart();
+        Answer<QString> answer;
+        return answer.await(device().push.fetchToken(answer.callback()));
+    };
+    const QString first = token();
+    EXPECT_EQ(token(), first);
+
+    writeFile(options.dataFolder + "/push-token", QByteArray(100, '"'));
+    const QString second = token();
+    EXPECT_EQ(second.size(), 64);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(token(), second);
+}
+
+TEST_F(DataFolderTest, TheCrashFileTakesReportsFromAnyThreadAndStaysSmall)
+{
+    device::CrashReports& reports = device().crashReports;
+    const QString path = options.dataFolder + "/crashes.log";
+    reports.report("before it is on");
+    EXPECT_FALSE(QFile::exists(path));
+
+    reports.enable();
+    reports.log("oldest");
+    {
+        std::array<std::jthread, 4> threads;
+        for (std::jthread& thread : threads) {
+            thread = std::jthread([&] {
+                for (int count = 0; count < 200; ++count)
+                    reports.report(QString(1000, 'x'));
+            });
+        }
+    }
+    reports.report(QString(1'000'000, 'y'));
+    reports.report("newest");
+
+    const QByteArray kept = readFile(path);
+    EXPECT_LE(kept.size(), desktop::CrashFile::largestSize);
+    EXPECT_GT(kept.size(), desktop::CrashFile::largestSize / 3);
+    EXPECT_FALSE(kept.contains("oldest"));
+    EXPECT_TRUE(kept.endsWith("exception: newest\n"));
+    EXPECT_EQ(kept.count(" exception: "), kept.count('\n'));
+}
+
+TEST_F(DataFolderTest, ASecondStartHandsItsLinkToTheAppOnTheSameFolder)
+{
+    const QString link = "fantasyvornik://event?status=success";
+    EXPECT_FALSE(desktop::handToRunningApp(options.dataFolder, link));
+
+    QSignalSpy received(&device().system, &device::System::linkReceived);
+    EXPECT_FALSE(desktop::handToRunningApp(scratch.path(), link));
+    EXPECT_TRUE(desktop::handToRunningApp(options.dataFolder, {}));
+    EXPECT_TRUE(desktop::handToRunningApp(options.dataFolder, QString(20'000, 'x')));
+    EXPECT_TRUE(desktop::handToRunningApp(options.dataFolder + "/../data/", link));
+    settle();
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0][0].toString(), link);
+
+    restart();
+    EXPECT_FALSE(desktop::handToRunningApp(options.dataFolder, link));
+}
