@@ -46,8 +46,11 @@ function(vornik_module target uri)
         QML_FILES ${qml} RESOURCES ${svg} DEPENDENCIES ${dependencies})
     vornik_target(${target}plugin)
 
-    # The generated type registration includes each header by its bare name.
+    # Without this, moc does not run again for a header that is new.
     list(TRANSFORM h PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${h})
+
+    # The generated type registration includes each header by its bare name.
     list(TRANSFORM h REPLACE "/[^/]*$" "")
     list(REMOVE_DUPLICATES h)
     target_include_directories(${target} PRIVATE ${h})

@@ -16,15 +16,12 @@ std::atomic<std::terminate_handler> previousTerminateHandler = nullptr;
 
 void report(const QString& text, int times)
 {
-    // A report that itself logs an error is not reported again.
-    thread_local bool reporting = false;
     device::CrashReports* reports = target;
-    if (!reports || std::exchange(reporting, true))
+    if (!reports)
         return;
     const QString exception = text + '\n' + QString::fromStdString(to_string(boost::stacktrace::stacktrace()));
     for (int sent = 0; sent < times; ++sent)
         reports->report(exception);
-    reporting = false;
 }
 
 void onLogEntry(QtMsgType level, const QMessageLogContext& context, const QString& text)

@@ -89,11 +89,12 @@ void StageView::componentComplete()
 {
     QQuickItem::componentComplete();
     // One tap may show and hide several screens; only where that ends is laid out.
-    connect(_stage, &scene::Stage::restacked, this, [this] {
+    const auto restackSoon = [this] {
         if (!std::exchange(_restackDue, true))
             QMetaObject::invokeMethod(this, &StageView::restack, Qt::QueuedConnection);
         polish();
-    });
+    };
+    connect(_stage, &scene::Stage::restacked, this, restackSoon);
     connect(_stage, &scene::Stage::cleared, this, [this] { _slots.clear(); });
     _restackDue = true;
     restack();

@@ -1,0 +1,31 @@
+import QtQuick
+import Vornik.App
+import Vornik.Ui
+
+Window {
+    id: root
+
+    required property App app
+
+    width: 390
+    height: 844
+    minimumWidth: 320
+    maximumWidth: 480
+    minimumHeight: 560
+    visible: true
+    title: "Fantasy Vornik"
+    color: Theme.bg
+
+    StageView {
+        anchors.fill: parent
+        stage: root.app.stage
+        enabled: !root.app.leaving
+    }
+
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        enabled: !root.app.leaving
+        autoRepeat: false
+        onActivated: root.app.stage.pressBack()
+    }
+}

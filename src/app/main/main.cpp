@@ -1,0 +1,45 @@
+#include "app/app.h"
+#include "app/main/launch_options.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+#include <iostream>
+
+namespace {
+
+/// Nothing when an app that already runs has taken over. Needs no display.
+std::optional<app::LaunchOptions> prepareLaunch(int argc, char** argv)
+{
+    const QCoreApplication headless(argc, argv);
+    app::LaunchOptions options = app::readLaunchOptions(QCoreApplication::arguments());
+    if (desktop::handToRunningApp(options.desktop.dataFolder, options.desktop.launchLink))
+        return std::nullopt;
+    if (options.settings.apiBase.isEmpty() || options.settings.supportBase.isEmpty())
+        throw app::BadOption("no servers are set: give --api-base and --support-base, or a settings file");
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    QCoreApplication::setApplicationName("fantasy-vornik");
+    QCoreApplication::setApplicationVersion(APP_VERSION);
+    const auto options = prepareLaunch(argc, argv);
+    if (!options)
+        return EXIT_SUCCESS;
+
+    desktop::prepareProcess();
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName("fantasy-vornik");
+    QGuiApplication::setWindowIcon(QIcon(":/qt/qml/Vornik/Ui/ui/art/logo.svg"));
+
+    desktop::Desktop desktop(options->desktop);
+    scene::SystemClock clock;
+    const app::App app(desktop.device(), clock, options->settings);
+    return QGuiApplication::exec();
+} catch (const app::BadOption& bad) {
+    std::cerr << "fantasy-vornik: " << bad.what() << '\n';
+    return 2;
+}

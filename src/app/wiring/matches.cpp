@@ -1,0 +1,7 @@
+#include "app/wiring/wiring.h"
+
+namespace app {
+
+void wireMatches(MainScene&) {}
+
+} // namespace app

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/context.h"
+
+namespace services {
+
+/// The screens of this feature that the main scene holds.
+struct Screens {
+    const core::Context& context;
+};
+
+} // namespace services

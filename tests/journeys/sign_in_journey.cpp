@@ -1,0 +1,53 @@
+#include "support/journey.h"
+
+namespace {
+
+using SignInJourney = Journey;
+
+TEST_F(SignInJourney, TheDemoUserSignsInAndIsRememberedAfterARestart)
+{
+    launch();
+    snap("sign-in");
+    signIn(demoMobile, "wrong-password");
+    snap("popup");
+    tap("Button_Close");
+    signIn();
+    EXPECT_TRUE(isShown("HomeBottomBar"));
+
+    launch();
+    snap("start");
+    advance(2s);
+    EXPECT_TRUE(isShown("HomeBottomBar"));
+}
+
+TEST_F(SignInJourney, ANewUserSignsUpAndReachesHome)
+{
+    launch();
+    signUp("9811122233");
+    EXPECT_TRUE(isShown("HomeBottomBar")) << qPrintable(popupText());
+}
+
+TEST_F(SignInJourney, AForgottenPasswordIsResetAndThenWorks)
+{
+    launch();
+    tap("Button_OpenSignUp");
+    snap("sign-up");
+    tap("Button_OpenSignIn");
+    tap("Button_OpenForgotPassword");
+    type("Forget_email_mobile_InputText", demoMobile);
+    snap("forgot-password");
+    tap("Button_Forgot_Password");
+    type("OTP_Inputfiled", lastOtp());
+    snap("otp");
+    tap("Button_Submit");
+    type("password", "Fresh#567");
+    type("confirm_Password", "Fresh#567");
+    snap("new-password");
+    tap("Button_NewPassword");
+    tap("Button_Yes");
+
+    signIn(demoMobile, "Fresh#567");
+    EXPECT_TRUE(isShown("HomeBottomBar")) << qPrintable(popupText());
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "signin/login/login_rules.h"
+#include "support/app_test.h"
+
+namespace {
+
+constexpr auto signedIn = R"({"status":1,"data":{"Access":"secret-token","User":
+    {"ID":7,"Image":"https://img.test/7.png","team_name":"Asha XI","password":"hash","token":"secret-token"}}})";
+
+class LoginTest : public AppTest {
+protected:
+    ScriptedServer::Exchange signIn()
+    {
+        type("IF_email_mobile_InputText", "98765 43210");
+        type("IF_password_Text", "pass word");
+        tap("Button_SignIn");
+        return server.expectPost("auth/login", R"({"email":"9876543210","password":"password","fcm_token":")"
+                                                   + QByteArray(40, '0') + R"(","device_type":0})");
+    }
+};
+
+TEST(LoginRules, NameTheFirstThingThatIsWrong)
+{
+    using namespace signin;
+    const std::pair<core::Refusal, QString> cases[] = {
+        {signInRefusal("", ""), "Please enter your mobile number or email."},
+        {signInRefusal("asha", "secret"), "Please enter a valid email address."},
+        {signInRefusal("9@example", "secret"), "Please enter a valid email address."},
+        {signInRefusal("asha@example.com\n", "secret"), "Please enter a valid email address."},
+        {signInRefusal("98765", "secret"), "Please enter a 10-digit mobile number."},
+        {signInRefusal("5876543210", ""), "Mobile number should not start with 0-5. Please enter a valid mobile number."},
+        {signInRefusal("9876543210", ""), "Please enter password"},
+        {signInRefusal("asha@example.com", "12345"), "Please enter valid password"},
+        {signInRefusal("9abcdefghi", "123456"), ""},
+        {signUpRefusal("", true), "Please enter your mobile number."},
+        {signUpRefusal("abcdefghij", false), "Please accept the Terms & Conditions."},
+        {signUpRefusal("5876543210", true), "Please enter a valid mobile number."},
+        {signUpRefusal("6876543210", true), ""},
+        {forgotPasswordRefusal("asha"), ""},
+    };
+    for (const auto& [refusal, expected] : cases)
+        EXPECT_EQ(refusal.value_or(""), expected);
+}
+
+TEST_F(LoginTest, SignsInAndKeepsNoSecretInThePreferences)
+{
+    openSignIn();
+    const auto request = signIn();
+    EXPECT_EQ(request.header("Authorization"), "");
+    EXPECT_TRUE(isLoading());
+    request.reply(signedIn);
+
+    EXPECT_TRUE(isShown("HomeBottomBar"));
+    EXPECT_EQ(phone.credentials.stored, "secret-token");
+    EXPECT_EQ(phone.preferences.text("team_name"), "Asha XI");
+    EXPECT_EQ(phone.preferences.number("UserId"), 7);
+    EXPECT_EQ(phone.preferences.number("LoginMode"), 3);
+    const QString kept = (phone.preferences.values.values() + log).join(u' ');
+    EXPECT_FALSE(kept.contains("secret-token") || kept.contains("hash")) << qPrintable(kept);
+}
+
+TEST_F(LoginTest, KeepsTheFormAfterARefusalOrASuccessWithoutAnAccount)
+{
+    openSignIn();
+    signIn().reply(R"({"status":0,"message":"Wrong <b>password</b>"})");
+    EXPECT_EQ(popupText(), "Wrong <b>password</b>");
+    tap("Button_Close");
+    EXPECT_EQ(textOf("IF_password_Text"), "password");
+
+    tap("IF_password_Text");
+    press(Qt::Key_Return);
+    server.expectPost("auth/login").reply(R"({"status":1,"data":null})");
+    EXPECT_EQ(popupText(), "An unexpected error occurred. Please try again.");
+    EXPECT_EQ(phone.credentials.stored, "");
+}
+
+TEST_F(LoginTest, LetsAReturningUserInTwoSecondsAfterTheGate)
+{
+    phone.credentials.stored = "secret-token";
+    phone.preferences.setText("team_name", "Asha XI");
+    launch();
+    const auto gate = server.expectGet("home/common");
+    EXPECT_EQ(gate.header("Authorization"), "Bearer secret-token");
+    gate.reply(R"({"status":1,"data":{"SidebarLinks":{"faq":"https://vornik.test/faq"}}})");
+
+    advance(1999ms);
+    EXPECT_TRUE(isLoading());
+    EXPECT_FALSE(isShown("Button_Retry") || isShown("HomeBottomBar"));
+    advance(1ms);
+    EXPECT_TRUE(isShown("HomeBottomBar"));
+    EXPECT_TRUE(phone.preferences.text("WebLinks").contains(R"("faq":"https://vornik.test/faq")"));
+}
+
+TEST_F(LoginTest, OffersARetryHoweverTheGateFails)
+{
+    server.online = false;
+    launch();
+    EXPECT_EQ(popupText(), " No internet connection available");
+    server.online = true;
+
+    for (const auto& [status, body] : {std::pair(0, ""), {200, ""}, {502, "<html>"}, {401, "{}"}}) {
+        if (!popupText().isEmpty())
+            tap("Button_Close");
+        tap("Button_Retry");
+        server.expectGet("home/common").replyWith(status, body);
+    }
+    tap("Button_Close");
+    tap("Button_Retry");
+    server.expectGet("home/common").reply(R"({"status":1})");
+    EXPECT_TRUE(canTap("Button_SignIn"));
+}
+
+TEST_F(LoginTest, BackKeyClosesTheTermsAndTheForgottenPasswordFormButNotUnderAPopup)
+{
+    openSignIn();
+    tap("btn_TandC");
+    EXPECT_EQ(item("webView").property("address"), QUrl("https://vornik.test/terms"));
+    pressBack();
+
+    tap("Button_OpenForgotPassword");
+    tap("Button_Forgot_Password");
+    pressBack();
+    tap("Button_Close");
+    EXPECT_TRUE(isShown("resetPasswordPanel"));
+    pressBack();
+    pressBack();
+    EXPECT_TRUE(canTap("Button_SignIn"));
+}
+
+TEST_F(LoginTest, KeepsTypedTextThroughADismissedKeyboardAndAPause)
+{
+    openSignIn();
+    type("IF_password_Text", "secret");
+    const auto keyboardWipesTheField = [this] {
+        QMetaObject::invokeMethod(&item("IF_password_Text"), "clear");
+        QMetaObject::invokeMethod(&item("IF_password_Text"), "textEdited");
+    };
+
+    emit phone.keyboard.cancelled();
+    keyboardWipesTheField();
+    settle();
+    EXPECT_EQ(textOf("IF_password_Text"), "secret");
+
+    emit phone.system.pausedChanged(true);
+    keyboardWipesTheField();
+    emit phone.system.pausedChanged(false);
+    settle();
+    EXPECT_EQ(textOf("IF_password_Text"), "secret");
+
+    EXPECT_NE(item("IF_password_Text").property("displayText"), "secret");
+    tap("Password_eye_toggle");
+    EXPECT_EQ(item("IF_password_Text").property("displayText"), "secret");
+}
+
+} // namespace

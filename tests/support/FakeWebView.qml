@@ -1,0 +1,11 @@
+import QtQuick
+
+Rectangle {
+    property url address
+    property bool loading: false
+
+    signal pageFinished(url url)
+
+    objectName: "webView"
+    color: "transparent"
+}

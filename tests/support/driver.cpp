@@ -1,0 +1,226 @@
+#include "support/driver.h"
+
+#include "support/view_search.h"
+
+#include <QDir>
+#include <QQuickWindow>
+#include <QTest>
+#include <QThreadPool>
+
+namespace {
+
+Driver* running = nullptr;
+
+void onLogLine(QtMsgType level, const QMessageLogContext& context, const QString& text)
+{
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
+    running->log.append(text);
+    const bool aboutViews = text.contains(".qml") || QByteArray(context.file).endsWith(".qml") || text.startsWith("No view");
+    if (level == QtFatalMsg || (level != QtDebugMsg && (aboutViews || text.startsWith("QObject"))))
+        ADD_FAILURE() << qPrintable(text);
+}
+
+void processEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+Driver::Driver()
+    : _previousLogHandler(qInstallMessageHandler(onLogLine))
+{
+    running = this;
+}
+
+Driver::~Driver()
+{
+    quit();
+    qInstallMessageHandler(_previousLogHandler);
+}
+
+void Driver::launchOn(const device::Device& services, const QString& apiBase, const QString& supportBase)
+{
+    quit();
+    app = std::make_unique<app::App>(_services.emplace(services), clock,
+                                     core::Settings{.apiBase = apiBase,
+                                                    .supportBase = supportBase,
+                                                    .appVersion = "1.0.0",
+                                                    .websiteUrl = "https://vornik.test/",
+                                                    .packageUrl = "https://vornik.test/app.apk"});
+    app->engine().singletonInstance<QObject*>(qmlTypeId("Vornik.Ui", 1, 0, "Theme"))->setProperty("motion", 0);
+    app->window().requestActivate();
+    settle();
+}
+
+void Driver::quit()
+{
+    app.reset();
+    processEvents();
+}
+
+void Driver::tap(const QString& path)
+{
+    tap(item(path), path);
+}
+
+void Driver::tapText(const QString& text)
+{
+    for (QQuickItem* each : view::shownItems(root())) {
+        if (each->inherits("QQuickText") && each->property("text") == text)
+            return tap(*each, text);
+    }
+    giveUp(QString("Nothing reads '%1'").arg(text));
+}
+
+void Driver::type(const QString& path, const QString& text)
+{
+    tap(path);
+    QTest::keySequence(&app->window(), QKeySequence::SelectAll);
+    QTest::keyClick(&app->window(), Qt::Key_Backspace);
+    for (const QChar each : text)
+        QTest::sendKeyEvent(QTest::Click, &app->window(), Qt::Key_unknown, QString(each), {});
+    settle();
+}
+
+void Driver::press(Qt::Key key)
+{
+    QTest::keyClick(&app->window(), key);
+    settle();
+}
+
+void Driver::drag(const QString& path, QPoint distance)
+{
+    constexpr int steps = 8;
+    const QPoint from = view::centreOf(item(path));
+    QTest::mousePress(&app->window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(&app->window(), from + distance * step / steps, 20);
+    // A pause before the release, so that the drag does not become a flick.
+    QTest::mouseRelease(&app->window(), Qt::LeftButton, {}, from + distance, 200);
+    settle();
+}
+
+void Driver::choose(const QString& dropdown, const QString& option)
+{
+    tap(dropdown);
+    tap(QString("options/%1").arg(item("options").property("model").toStringList().indexOf(option)));
+}
+
+void Driver::pickDate(QDate date)
+{
+    choose("DatePicker/year", QString::number(date.year()));
+    choose("DatePicker/month", QLocale::c().monthName(date.month()));
+    tap(QString("DatePicker/day%1").arg(date.day()));
+    tap("DatePicker/ok");
+}
+
+void Driver::advance(scene::Millis time)
+{
+    const scene::Millis end = clock.elapsed() + time;
+    while (clock.runNext(end))
+        processEvents();
+    settle();
+}
+
+void Driver::settle()
+{
+    for (int calmRounds = 0; calmRounds < 2;) {
+        QThreadPool::globalInstance()->waitForDone();
+        processEvents();
+        view::layOut(root());
+        bool worked = awaitOutsideWork();
+        while (clock.runNext(clock.elapsed()))
+            worked = true;
+        calmRounds = worked ? 0 : calmRounds + 1;
+    }
+}
+
+bool Driver::isShown(const QString& path)
+{
+    return view::find(root(), path) != nullptr;
+}
+
+bool Driver::canTap(const QString& path)
+{
+    return isShown(path) && view::whyNotTappable(item(path)).isEmpty();
+}
+
+QQuickItem& Driver::item(const QString& path)
+{
+    QQuickItem* found = view::find(root(), path);
+    if (!found)
+        giveUp(QString("'%1' is not shown").arg(path));
+    return *found;
+}
+
+QString Driver::textOf(const QString& path)
+{
+    const QVariant own = item(path).property("text");
+    return own.isValid() ? own.toString() : texts(path).join(u' ');
+}
+
+QStringList Driver::texts(const QString& path)
+{
+    return view::textsIn(path.isEmpty() ? root() : item(path));
+}
+
+QString Driver::popupText()
+{
+    return isShown("popUp_msg") ? textOf("popUp_msg") : QString();
+}
+
+QString Driver::toastText()
+{
+    return isShown("Toast") ? textOf("Toast") : QString();
+}
+
+QString Driver::frontScreen() const
+{
+    QString front;
+    for (const scene::Screen* screen : app->stage.screens()) {
+        using enum scene::Layer;
+        if (const auto layer = screen->layer(); layer != Bar && layer != Overlay && layer < Popup)
+            front = QString(screen->metaObject()->className()).section("::", -1);
+    }
+    return front;
+}
+
+void Driver::snap(const QString& name)
+{
+    QQuickWindow& window = app->window();
+    const QString gallery = qEnvironmentVariable("VORNIK_GALLERY");
+    if (gallery.isEmpty()) {
+        window.grabWindow();
+        return;
+    }
+    // The usual width comes last, and stays.
+    for (const int width : {320, 480, 390}) {
+        window.setWidth(width);
+        settle();
+        const QDir folder(QString("%1/%2").arg(gallery).arg(width));
+        EXPECT_TRUE(folder.mkpath(".") && window.grabWindow().save(folder.filePath(name + ".png")));
+    }
+}
+
+QQuickItem& Driver::root() const
+{
+    return *app->window().contentItem();
+}
+
+void Driver::tap(QQuickItem& target, const QString& name)
+{
+    if (const QString reason = view::whyNotTappable(target); !reason.isEmpty())
+        giveUp(QString("Cannot tap '%1': %2").arg(name, reason));
+    QTest::mouseClick(&app->window(), Qt::LeftButton, {}, view::centreOf(target));
+    settle();
+}
+
+void Driver::giveUp(const QString& reason)
+{
+    throw std::runtime_error(QString("%1. In front is %2, and the screen reads: %3")
+                                 .arg(reason, frontScreen(), texts().join(" | ").left(1500))
+                                 .toStdString());
+}

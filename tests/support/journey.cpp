@@ -1,0 +1,128 @@
+#include "support/journey.h"
+
+#include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTest>
+
+Hold WatchedHttp::send(const device::HttpRequest& request, Done done)
+{
+    sent.append(request.method + ' ' + request.url);
+    return watch([&](Done watched) { return _network.send(request, std::move(watched)); }, std::move(done));
+}
+
+Hold WatchedHttp::download(const QString& url, const QString& path, std::function<void(double)> progress, Done done)
+{
+    return watch([&](Done watched) { return _network.download(url, path, progress, std::move(watched)); }, std::move(done));
+}
+
+Hold WatchedHttp::watch(const std::function<Hold(Done)>& start, Done done)
+{
+    ++_inFlight;
+    const auto counted = std::make_shared<Hold>([this] { --_inFlight; });
+    const auto request = std::make_shared<Hold>(start([counted, done = std::move(done)](const device::HttpReply& reply) {
+        counted->release();
+        done(reply);
+    }));
+    return Hold([counted, request] {
+        counted->release();
+        request->release();
+    });
+}
+
+Journey::Journey()
+{
+    _sandbox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    _sandbox.start(QCoreApplication::applicationDirPath() + "/vornik-sandbox",
+                   {"--data-dir", _sandboxData.path(), "--demo-password", demoPassword});
+    while (!_sandbox.canReadLine()) {
+        if (!_sandbox.waitForReadyRead(120'000))
+            throw std::runtime_error("The sandbox did not start");
+    }
+    sandboxBase = QString(_sandbox.readLine()).trimmed().section(u' ', -1) + '/';
+    clock.start = QDateTime::currentDateTime();
+}
+
+Journey::~Journey()
+{
+    quit();
+    _sandbox.kill();
+    _sandbox.waitForFinished();
+}
+
+void Journey::launch()
+{
+    launchOn(phone.on(http), sandboxBase, sandboxBase);
+}
+
+void Journey::signIn(const QString& account, const QString& password)
+{
+    type("IF_email_mobile_InputText", account);
+    type("IF_password_Text", password);
+    tap("Button_SignIn");
+}
+
+void Journey::signUp(const QString& mobile)
+{
+    tap("Button_OpenSignUp");
+    type("IF_signUp_mobileText", mobile);
+    tap("ageValidationSignUp");
+    tap("Button_SignUp");
+    type("OTP_Inputfiled", lastOtp());
+    tap("Button_Submit");
+
+    type("IF_Name", "Meera Nair");
+    type("IF_Set_Team_Name", "XI " + mobile);
+    tap("Dob_BTn");
+    tap("DatePicker/ok");
+    choose("state_Dropdown", "Goa");
+    type("IF_Password", demoPassword);
+    type("IF_Confirm_Password", demoPassword);
+    tap("Button_SaveTeamName");
+    tap("Button_Yes");
+}
+
+void Journey::openAsDemo()
+{
+    launch();
+    signIn();
+}
+
+void Journey::advanceWorld(std::chrono::seconds time)
+{
+    postToSandbox("sandbox/clock", R"({"advance":)" + QByteArray::number(qint64(time.count())) + '}');
+    advance(time);
+}
+
+QString Journey::lastOtp()
+{
+    return QRegularExpression(R"re("otp":"(\d{6})")re").match(fetch("sandbox/otp").body).captured(1);
+}
+
+device::HttpReply Journey::fetch(const QString& address, const QByteArray& method, const QByteArray& body)
+{
+    device::HttpReply answer;
+    const Hold request = http.send({method, QUrl(sandboxBase).resolved(QUrl(address)).toString(),
+                                    {{"Content-Type", "application/json"}}, body},
+                                   [&](const device::HttpReply& reply) { answer = reply; });
+    awaitOutsideWork();
+    return answer;
+}
+
+QJsonObject Journey::postToSandbox(const QString& path, const QByteArray& body)
+{
+    const device::HttpReply reply = fetch(path, "POST", body);
+    QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
+    EXPECT_EQ(answer["status"], 1) << qPrintable(path) << ": " << reply.body.toStdString();
+    return answer;
+}
+
+bool Journey::awaitOutsideWork()
+{
+    const bool busy = http.busy();
+    for (const QDeadlineTimer patience(120s); http.busy(); QTest::qWait(1)) {
+        if (patience.hasExpired())
+            throw std::runtime_error("The sandbox does not answer");
+    }
+    return busy;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/desktop/network_http.h"
+#include "support/driver.h"
+
+#include <QJsonObject>
+#include <QProcess>
+
+/// The real network, watched so that a journey can wait for it.
+class WatchedHttp : public device::Http {
+public:
+    bool reachable() const override { return true; }
+    Hold send(const device::HttpRequest& request, Done done) override;
+    Hold download(const QString& url, const QString& path, std::function<void(double)> progress, Done done) override;
+
+    bool busy() const { return _inFlight > 0; }
+
+    /// "GET address" for every request so far.
+    QStringList sent;
+
+private:
+    Hold watch(const std::function<Hold(Done)>& start, Done done);
+
+    desktop::NetworkHttp _network;
+    int _inFlight = 0;
+};
+
+/// The app against a sandbox of its own, over real HTTP. Every step waits for the replies that it causes.
+class Journey : public Driver {
+public:
+    static constexpr auto demoMobile = "9000000001";
+    static constexpr auto demoPassword = "Demo@1234";
+
+    /// Starts the app, or starts it anew.
+    void launch();
+    /// From the sign-in panel to the main scene.
+    void signIn(const QString& account = demoMobile, const QString& password = demoPassword);
+    /// From the sign-in panel through the OTP and profile completion to the main scene, with `demoPassword`.
+    void signUp(const QString& mobile);
+    /// Starts the app and stops on Home as the demo user.
+    void openAsDemo();
+
+    /// Moves the sandbox's clock and the app's together.
+    void advanceWorld(std::chrono::seconds time);
+    QString lastOtp();
+
+    /// Plain requests, as a browser or a test tool would send them. `address` may be a path of the sandbox.
+    device::HttpReply fetch(const QString& address, const QByteArray& method = "GET", const QByteArray& body = {});
+    QJsonObject postToSandbox(const QString& path, const QByteArray& body);
+
+    /// "http://127.0.0.1:N/"
+    QString sandboxBase;
+    WatchedHttp http;
+
+protected:
+    Journey();
+    ~Journey() override;
+
+    bool awaitOutsideWork() override;
+
+private:
+    QTemporaryDir _sandboxData;
+    QProcess _sandbox;
+};

@@ -1,0 +1,179 @@
+#include "support/view_search.h"
+
+#include <QFont>
+#include <QQuickWindow>
+
+namespace view {
+namespace {
+
+QList<QQuickItem*> topmostFirst(const QQuickItem& parent)
+{
+    QList<QQuickItem*> children = parent.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    std::ranges::reverse(children);
+    return children;
+}
+
+QQuickItem* rowOf(QQuickItem& list, int index)
+{
+    QQuickItem* row = nullptr;
+    if (list.inherits("QQuickItemView")) {
+        constexpr int contain = 4;
+        QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain));
+        layOut(list);
+        QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        return row;
+    }
+    if (list.inherits("QQuickRepeater")) {
+        QMetaObject::invokeMethod(&list, "itemAt", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        return row;
+    }
+    for (QQuickItem* child : list.childItems()) {
+        if (child->inherits("QQuickRepeater"))
+            return rowOf(*child, index);
+    }
+    return nullptr;
+}
+
+/// A list keeps the rows that it no longer shows, to use them again.
+bool isSpareRow(const QQuickItem& item)
+{
+    QQuickItem* list = item.parentItem() ? item.parentItem()->parentItem() : nullptr;
+    if (!list || !list->inherits("QQuickItemView") || item.parentItem() != list->property("contentItem").value<QQuickItem*>()
+        || item.parent() == list || !list->property("reuseItems").toBool())
+        return false;
+    for (const char* part : {"headerItem", "footerItem"}) {
+        if (list->property(part).value<QQuickItem*>() == &item)
+            return false;
+    }
+    QQuickItem* there = nullptr;
+    const QPointF centre = item.position() + item.boundingRect().center();
+    QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem*, there), Q_ARG(qreal, centre.x()),
+                              Q_ARG(qreal, centre.y()));
+    return there != &item && !item.objectName().startsWith("section");
+}
+
+bool isShown(const QQuickItem& item)
+{
+    return item.isVisible() && !isSpareRow(item);
+}
+
+void collectShown(QQuickItem& item, QList<QQuickItem*>& items)
+{
+    for (QQuickItem* child : topmostFirst(item)) {
+        if (isShown(*child)) {
+            collectShown(*child, items);
+            items.append(child);
+        }
+    }
+}
+
+QQuickItem* receiverAt(QQuickItem& item, QPointF scenePoint)
+{
+    const bool within = item.contains(item.mapFromScene(scenePoint));
+    if (!isShown(item) || !item.isEnabled() || (item.clip() && !within))
+        return nullptr;
+    for (QQuickItem* child : topmostFirst(item)) {
+        if (QQuickItem* receiver = receiverAt(*child, scenePoint))
+            return receiver;
+    }
+    const auto is = [&](const char* type) { return item.inherits(type); };
+    const bool takesTaps = is("QQuickAbstractButton") || is("QQuickMouseArea") || is("QQuickTextInput") || is("QQuickTextEdit");
+    return within && takesTaps ? &item : nullptr;
+}
+
+void scrollIntoSight(QQuickItem& item)
+{
+    for (QQuickItem* view = item.parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QRectF place = item.mapRectToItem(view, item.boundingRect());
+        const auto scroll = [view](const char* property, qreal from, qreal to, qreal room) {
+            const qreal shift = std::min(from, std::max<qreal>(0, to - room));
+            view->setProperty(property, view->property(property).toReal() + shift);
+        };
+        scroll("contentY", place.top(), place.bottom(), view->height());
+        scroll("contentX", place.left(), place.right(), view->width());
+    }
+}
+
+} // namespace
+
+QList<QQuickItem*> shownItems(QQuickItem& root)
+{
+    QList<QQuickItem*> items;
+    collectShown(root, items);
+    return items;
+}
+
+QQuickItem* find(QQuickItem& root, const QString& path)
+{
+    QQuickItem* found = &root;
+    for (const QString& name : path.split(u'/')) {
+        bool isIndex = false;
+        if (const int index = name.toInt(&isIndex); isIndex) {
+            found = rowOf(*found, index);
+        } else {
+            const auto items = shownItems(*found);
+            const auto named = std::ranges::find(items, name, &QObject::objectName);
+            found = named == items.end() ? nullptr : *named;
+        }
+        if (!found)
+            return nullptr;
+    }
+    return found;
+}
+
+QStringList textsIn(QQuickItem& item)
+{
+    QStringList texts;
+    const bool written = item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+    if (written && item.property("font").value<QFont>().family() != "Material Icons")
+        texts.append(item.property("text").toString());
+
+    QList<QQuickItem*> children = item.childItems();
+    if (item.parentItem() && item.parentItem()->inherits("QQuickItemView"))
+        std::ranges::stable_sort(children, {}, [](const QQuickItem* row) { return std::pair(row->y(), row->x()); });
+    for (QQuickItem* child : children) {
+        if (isShown(*child))
+            texts += textsIn(*child);
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+void layOut(QQuickItem& root)
+{
+    // A parent's size depends on its children's and theirs on the parent's, so it is done on the way down and up.
+    root.ensurePolished();
+    for (const QPointer<QQuickItem> child : root.childItems()) {
+        if (child && child->isVisible())
+            layOut(*child);
+    }
+    root.ensurePolished();
+}
+
+QString whyNotTappable(QQuickItem& item)
+{
+    if (!item.isEnabled())
+        return "it is disabled, or under a dialog or the overlay";
+    scrollIntoSight(item);
+    QQuickItem& root = *item.window()->contentItem();
+    layOut(root);
+    if (!root.contains(centreOf(item)))
+        return "it is off the screen";
+
+    const QQuickItem* receiver = receiverAt(root, centreOf(item));
+    if (!receiver)
+        return "nothing there takes taps";
+    if (receiver != &item && !receiver->isAncestorOf(&item) && !item.isAncestorOf(receiver))
+        return QString("it is covered by '%1' (%2)").arg(receiver->objectName(), receiver->metaObject()->className());
+    return {};
+}
+
+QPoint centreOf(const QQuickItem& item)
+{
+    return item.mapToScene(item.boundingRect().center()).toPoint();
+}
+
+} // namespace view

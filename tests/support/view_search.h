@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QQuickItem>
+
+/// Finding things in the real view, as a user would.
+namespace view {
+
+/// Every item under `root` that is drawn, the topmost first.
+QList<QQuickItem*> shownItems(QQuickItem& root);
+
+/// The topmost shown item of that name. A path narrows the search, and a number in it is a row of a list, a child
+/// of a repeater or a tab: "BuyKey/btn_back", "matches/2/play". Null when there is none.
+QQuickItem* find(QQuickItem& root, const QString& path);
+
+/// What is written in `item` and under it, in the order in which the view declares it. Icons are left out.
+QStringList textsIn(QQuickItem& item);
+
+/// Lays out whatever is waiting for the next frame.
+void layOut(QQuickItem& root);
+
+/// Scrolls `item` into sight, and says why a tap on it would not reach it; empty when it would.
+QString whyNotTappable(QQuickItem& item);
+
+QPoint centreOf(const QQuickItem& item);
+
+} // namespace view
