@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDir>
+#include <QStringList>
+
+namespace sandbox {
+
+/// What the sandbox has of the machine it runs on: an address, a folder, a console and a way to reach the app.
+struct Host {
+    struct SentOtp {
+        QString recipient;
+        QString code;
+    };
+
+    QString baseUrl;
+    QDir dataDir;
+    QString linkProgram;
+    QStringList linkArguments;
+    /// Stands in for the phones and mailboxes of the world. Never written to disk.
+    QList<SentOtp> sentOtps;
+
+    void sendOtp(const QString& recipient, const QString& code);
+    /// Hands an app link to the link program; false when there is none or it does not start.
+    bool openLink(const QString& link) const;
+};
+
+/// Writes one line to standard output, at once.
+void say(const QString& line);
+
+} // namespace sandbox
