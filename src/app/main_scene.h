@@ -3,11 +3,11 @@
 #include "core/shell/home_bottom_bar.h"
 #include "core/shell/main_menu.h"
 
-#include "teambuilder/screens.h"
 #include "lobby/screens.h"
+#include "teambuilder/screens.h"
 
-#include "wallet/screens.h"
 #include "services/screens.h"
+#include "wallet/screens.h"
 
 namespace app {
 

@@ -63,7 +63,8 @@ struct SocialLoginRequest {
     QString branch_install = {};
     int device_type = 0;
 };
-BOOST_DESCRIBE_STRUCT(SocialLoginRequest, (), (email, name, fcm_token, provider_id, login_type, branch_install, device_type))
+BOOST_DESCRIBE_STRUCT(SocialLoginRequest, (),
+                      (email, name, fcm_token, provider_id, login_type, branch_install, device_type))
 
 struct AppleLoginRequest {
     QString Id = {};
@@ -85,7 +86,8 @@ struct SetTeamNameRequest {
     QString ReferCode = {};
     int state = 0;
 };
-BOOST_DESCRIBE_STRUCT(SetTeamNameRequest, (), (name, email, dob, password, confirm_password, team_name, ReferCode, state))
+BOOST_DESCRIBE_STRUCT(SetTeamNameRequest, (),
+                      (name, email, dob, password, confirm_password, team_name, ReferCode, state))
 
 struct SetTeamNameResponseData {
     QString team_name = {};

@@ -13,8 +13,9 @@ protected:
         type("IF_email_mobile_InputText", "98765 43210");
         type("IF_password_Text", "pass word");
         tap("Button_SignIn");
-        return server.expectPost("auth/login", R"({"email":"9876543210","password":"password","fcm_token":")"
-                                                   + QByteArray(40, '0') + R"(","device_type":0})");
+        return server.expectPost("auth/login",
+                                 R"({"email":"9876543210","password":"password","fcm_token":")" + QByteArray(40, '0')
+                                     + R"(","device_type":0})");
     }
 };
 
@@ -27,7 +28,8 @@ TEST(LoginRules, NameTheFirstThingThatIsWrong)
         {signInRefusal("9@example", "secret"), "Please enter a valid email address."},
         {signInRefusal("asha@example.com\n", "secret"), "Please enter a valid email address."},
         {signInRefusal("98765", "secret"), "Please enter a 10-digit mobile number."},
-        {signInRefusal("5876543210", ""), "Mobile number should not start with 0-5. Please enter a valid mobile number."},
+        {signInRefusal("5876543210", ""),
+         "Mobile number should not start with 0-5. Please enter a valid mobile number."},
         {signInRefusal("9876543210", ""), "Please enter password"},
         {signInRefusal("asha@example.com", "12345"), "Please enter valid password"},
         {signInRefusal("9abcdefghi", "123456"), ""},

@@ -3,6 +3,7 @@
 #include "support/view_search.h"
 
 #include <QDir>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
 #include <QThreadPool>
@@ -16,7 +17,8 @@ void onLogLine(QtMsgType level, const QMessageLogContext& context, const QString
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);
     running->log.append(text);
-    const bool aboutViews = text.contains(".qml") || QByteArray(context.file).endsWith(".qml") || text.startsWith("No view");
+    const bool aboutViews =
+        text.contains(".qml") || QByteArray(context.file).endsWith(".qml") || text.startsWith("No view");
     if (level == QtFatalMsg || (level != QtDebugMsg && (aboutViews || text.startsWith("QObject"))))
         ADD_FAILURE() << qPrintable(text);
 }
@@ -25,6 +27,13 @@ void processEvents()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void stopMotion(QQmlEngine& engine)
+{
+    QQmlComponent setting(&engine);
+    setting.setData("import QtQml; import Vornik.Ui; QtObject { Component.onCompleted: Theme.motion = 0 }", {});
+    delete setting.create();
 }
 
 } // namespace
@@ -50,7 +59,7 @@ void Driver::launchOn(const device::Device& services, const QString& apiBase, co
                                                     .appVersion = "1.0.0",
                                                     .websiteUrl = "https://vornik.test/",
                                                     .packageUrl = "https://vornik.test/app.apk"});
-    app->engine().singletonInstance<QObject*>(qmlTypeId("Vornik.Ui", 1, 0, "Theme"))->setProperty("motion", 0);
+    stopMotion(app->engine());
     app->window().requestActivate();
     settle();
 }

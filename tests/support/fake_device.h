@@ -10,7 +10,8 @@
 /// Stand-ins for the device's services. Tests set and read their public fields; answers come through the clock.
 namespace fake {
 
-template <class Done, class... Arguments> Hold answer(scene::Clock& clock, Done done, Arguments... arguments)
+template <class Done, class... Arguments>
+Hold answer(scene::Clock& clock, Done done, Arguments... arguments)
 {
     return clock.schedule(0ms, [=] { done(arguments...); });
 }
@@ -58,7 +59,8 @@ struct Preferences : device::Preferences {
 };
 
 /// A fake that answers through the clock.
-template <class Interface> struct Timed : Interface {
+template <class Interface>
+struct Timed : Interface {
     explicit Timed(scene::Clock& clock)
         : clock(clock)
     {
@@ -205,8 +207,8 @@ struct Device {
 
     device::Device on(device::Http& http)
     {
-        return {system, keyboard, http,         preferences, credentials, gallery,  audio,
-                google, apple,    push,         crashReports, links,      installer};
+        return {system, keyboard, http, preferences,  credentials, gallery,  audio,
+                google, apple,    push, crashReports, links,       installer};
     }
 };
 

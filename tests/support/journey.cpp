@@ -13,17 +13,19 @@ Hold WatchedHttp::send(const device::HttpRequest& request, Done done)
 
 Hold WatchedHttp::download(const QString& url, const QString& path, std::function<void(double)> progress, Done done)
 {
-    return watch([&](Done watched) { return _network.download(url, path, progress, std::move(watched)); }, std::move(done));
+    return watch([&](Done watched) { return _network.download(url, path, progress, std::move(watched)); },
+                 std::move(done));
 }
 
 Hold WatchedHttp::watch(const std::function<Hold(Done)>& start, Done done)
 {
     ++_inFlight;
     const auto counted = std::make_shared<Hold>([this] { --_inFlight; });
-    const auto request = std::make_shared<Hold>(start([counted, done = std::move(done)](const device::HttpReply& reply) {
-        counted->release();
-        done(reply);
-    }));
+    const auto request =
+        std::make_shared<Hold>(start([counted, done = std::move(done)](const device::HttpReply& reply) {
+            counted->release();
+            done(reply);
+        }));
     return Hold([counted, request] {
         counted->release();
         request->release();
@@ -102,9 +104,9 @@ QString Journey::lastOtp()
 device::HttpReply Journey::fetch(const QString& address, const QByteArray& method, const QByteArray& body)
 {
     device::HttpReply answer;
-    const Hold request = http.send({method, QUrl(sandboxBase).resolved(QUrl(address)).toString(),
-                                    {{"Content-Type", "application/json"}}, body},
-                                   [&](const device::HttpReply& reply) { answer = reply; });
+    const Hold request = http.send(
+        {method, QUrl(sandboxBase).resolved(QUrl(address)).toString(), {{"Content-Type", "application/json"}}, body},
+        [&](const device::HttpReply& reply) { answer = reply; });
     awaitOutsideWork();
     return answer;
 }

@@ -39,8 +39,9 @@ QQuickItem* rowOf(QQuickItem& list, int index)
 bool isSpareRow(const QQuickItem& item)
 {
     QQuickItem* list = item.parentItem() ? item.parentItem()->parentItem() : nullptr;
-    if (!list || !list->inherits("QQuickItemView") || item.parentItem() != list->property("contentItem").value<QQuickItem*>()
-        || item.parent() == list || !list->property("reuseItems").toBool())
+    if (!list || !list->inherits("QQuickItemView")
+        || item.parentItem() != list->property("contentItem").value<QQuickItem*>() || item.parent() == list
+        || !list->property("reuseItems").toBool())
         return false;
     for (const char* part : {"headerItem", "footerItem"}) {
         if (list->property(part).value<QQuickItem*>() == &item)
@@ -78,7 +79,8 @@ QQuickItem* receiverAt(QQuickItem& item, QPointF scenePoint)
             return receiver;
     }
     const auto is = [&](const char* type) { return item.inherits(type); };
-    const bool takesTaps = is("QQuickAbstractButton") || is("QQuickMouseArea") || is("QQuickTextInput") || is("QQuickTextEdit");
+    const bool takesTaps =
+        is("QQuickAbstractButton") || is("QQuickMouseArea") || is("QQuickTextInput") || is("QQuickTextEdit");
     return within && takesTaps ? &item : nullptr;
 }
 
@@ -127,7 +129,8 @@ QQuickItem* find(QQuickItem& root, const QString& path)
 QStringList textsIn(QQuickItem& item)
 {
     QStringList texts;
-    const bool written = item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+    const bool written =
+        item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
     if (written && item.property("font").value<QFont>().family() != "Material Icons")
         texts.append(item.property("text").toString());
 

@@ -98,7 +98,8 @@ LaunchOptions readLaunchOptions(const QStringList& arguments)
     const auto settings = settingsOf(options);
     if (parser.isSet("settings"))
         readFile(parser.value("settings"), settings);
-    else if (const auto usual = QStandardPaths::locate(QStandardPaths::AppConfigLocation, "settings.ini"); !usual.isEmpty())
+    else if (const auto usual = QStandardPaths::locate(QStandardPaths::AppConfigLocation, "settings.ini");
+             !usual.isEmpty())
         readFile(usual, settings);
 
     for (const Setting& setting : settings) {

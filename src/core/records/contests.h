@@ -32,7 +32,8 @@ struct JoinedContestUserResponseData {
     float Points = 0;
     bool Self = false;
 };
-BOOST_DESCRIBE_STRUCT(JoinedContestUserResponseData, (), (Id, contest_id, user_id, is_win, User, listmatch_id, jointeam_id, Jointeam, Rank, Points, Self))
+BOOST_DESCRIBE_STRUCT(JoinedContestUserResponseData, (),
+                      (Id, contest_id, user_id, is_win, User, listmatch_id, jointeam_id, Jointeam, Rank, Points, Self))
 
 struct JoinedContestDetailsResponseData {
     int ID = 0;
@@ -42,7 +43,8 @@ struct JoinedContestDetailsResponseData {
     bool IsSwitchTeam = false;
     std::vector<JoinedContestUserResponseData> ContestUsers = {};
 };
-BOOST_DESCRIBE_STRUCT(JoinedContestDetailsResponseData, (), (ID, listmatch_id, ladder_id, Status, IsSwitchTeam, ContestUsers))
+BOOST_DESCRIBE_STRUCT(JoinedContestDetailsResponseData, (),
+                      (ID, listmatch_id, ladder_id, Status, IsSwitchTeam, ContestUsers))
 
 using JoinedContestDetailsResponse = Envelope<std::vector<JoinedContestDetailsResponseData>>;
 
@@ -61,7 +63,9 @@ struct TeamDetail {
     float team_two_points = 0;
     QString message = {};
 };
-BOOST_DESCRIBE_STRUCT(TeamDetail, (), (team_one_name, team_two_name, team_one_image, team_two_image, team_one_points, team_two_points, message))
+BOOST_DESCRIBE_STRUCT(TeamDetail, (),
+                      (team_one_name, team_two_name, team_one_image, team_two_image, team_one_points, team_two_points,
+                       message))
 
 struct Player {
     int id = 0;
@@ -78,7 +82,9 @@ struct Player {
     QString team_seq = {};
     QString points_text = {};
 };
-BOOST_DESCRIBE_STRUCT(Player, (), (id, user_id, jointeam_id, player_id, name, points, role, team, image, is_captain, is_vice_captain, team_seq, points_text))
+BOOST_DESCRIBE_STRUCT(Player, (),
+                      (id, user_id, jointeam_id, player_id, name, points, role, team, image, is_captain,
+                       is_vice_captain, team_seq, points_text))
 
 struct CommonPlayersResponse {
     QString Message = {};

@@ -12,7 +12,8 @@ struct Acknowledgement {
 BOOST_DESCRIBE_STRUCT(Acknowledgement, (), (status, message))
 
 /// The usual reply; `Data` is a record or a list of records.
-template <class Data> struct Envelope {
+template <class Data>
+struct Envelope {
     int status = 0;
     QString message;
     Maybe<Data> data;
@@ -21,7 +22,8 @@ template <class Data> struct Envelope {
 };
 
 /// A reply whose keys, at every depth, match without regard to case.
-template <class Data> struct AnyCaseEnvelope {
+template <class Data>
+struct AnyCaseEnvelope {
     static constexpr bool anyCase = true;
 
     int status = 0;

@@ -26,7 +26,12 @@ struct SettingResponce {
     int max_withdraw_limit = 0;
     int min_withdraw_limit = 0;
 };
-BOOST_DESCRIBE_STRUCT(SettingResponce, (), (app_name, from_email, from_name, logo, max_key_join, max_key_purchaseable_level_1, max_key_purchaseable_level_5, max_key_purchaseable_level_10, max_team_per_contest, max_team_per_match, payment_gateway, player_logo, team_logo, withdraw_status, player_playing_status, current_highest_level, min_deposit_limit, max_deposit_limit, max_withdraw_limit, min_withdraw_limit))
+BOOST_DESCRIBE_STRUCT(SettingResponce, (),
+                      (app_name, from_email, from_name, logo, max_key_join, max_key_purchaseable_level_1,
+                       max_key_purchaseable_level_5, max_key_purchaseable_level_10, max_team_per_contest,
+                       max_team_per_match, payment_gateway, player_logo, team_logo, withdraw_status,
+                       player_playing_status, current_highest_level, min_deposit_limit, max_deposit_limit,
+                       max_withdraw_limit, min_withdraw_limit))
 
 /// The addresses of the information pages.
 struct SidebarLinksResponce {
@@ -44,7 +49,10 @@ struct SidebarLinksResponce {
     QString privacy_policy = {};
     QString RefundAndCancellation = {};
 };
-BOOST_DESCRIBE_STRUCT(SidebarLinksResponce, (), (about_us, fair_play, fantasy_point_system, faq, legality, refund_policy, responsible_play, terms_and_condition, how_to_play, disclaimer, withdraw_terms, privacy_policy, RefundAndCancellation))
+BOOST_DESCRIBE_STRUCT(SidebarLinksResponce, (),
+                      (about_us, fair_play, fantasy_point_system, faq, legality, refund_policy, responsible_play,
+                       terms_and_condition, how_to_play, disclaimer, withdraw_terms, privacy_policy,
+                       RefundAndCancellation))
 
 struct HomeResponseData {
     int TotalNews = 0;

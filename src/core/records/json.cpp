@@ -36,13 +36,15 @@ const Node& nodeOf(const std::shared_ptr<const void>& node)
     return node ? *static_cast<const Node*>(node.get()) : none;
 }
 
-template <class T> void readNumber(const Value& value, T& field)
+template <class T>
+void readNumber(const Value& value, T& field)
 {
     if (const auto number = value.number())
         field = T(std::clamp<double>(*number, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
 }
 
-template <class T> QByteArray writeDecimal(T value)
+template <class T>
+QByteArray writeDecimal(T value)
 {
     return std::isfinite(value) ? core::shortest(value).toLatin1() : "0";
 }
@@ -74,7 +76,8 @@ Value Value::member(const char* key, bool anyCase) const
     const auto& members = nodeOf(_node).get_ref<const Node::object_t&>();
     auto found = members.find(key);
     if (found == members.end() && anyCase)
-        found = std::ranges::find_if(members, [key](const auto& each) { return qstricmp(each.first.c_str(), key) == 0; });
+        found =
+            std::ranges::find_if(members, [key](const auto& each) { return qstricmp(each.first.c_str(), key) == 0; });
 
     Value value;
     if (found != members.end())

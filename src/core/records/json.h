@@ -13,7 +13,8 @@
 namespace core {
 
 /// A part of a reply that may be absent. Reading through it is always safe: absent, it holds the defaults.
-template <class T> struct Maybe {
+template <class T>
+struct Maybe {
     T value = {};
     bool present = false;
 
@@ -64,9 +65,11 @@ template <class T>
 concept List = std::same_as<T, std::vector<typename T::value_type>>;
 template <class T>
 concept Compound = Record<T> || List<T> || std::is_enum_v<T> || std::same_as<T, core::Maybe<decltype(T::value)>>;
-template <class T> using Fields = boost::describe::describe_members<T, boost::describe::mod_public>;
+template <class T>
+using Fields = boost::describe::describe_members<T, boost::describe::mod_public>;
 
-template <Compound T> void readInto(const Value& value, T& field, bool anyCase)
+template <Compound T>
+void readInto(const Value& value, T& field, bool anyCase)
 {
     if constexpr (Record<T>) {
         boost::mp11::mp_for_each<Fields<T>>(
@@ -86,15 +89,18 @@ template <Compound T> void readInto(const Value& value, T& field, bool anyCase)
 
 /// Never fails: a missing key, null or a value of the wrong type leaves its field at the default. Keys match
 /// exactly, unless the record declares `anyCase`.
-template <Record T> T read(const Value& value)
+template <Record T>
+T read(const Value& value)
 {
     T record;
-    readInto(value, record, requires { T::anyCase; });
+    readInto(
+        value, record, requires { T::anyCase; });
     return record;
 }
 
 /// Every field, in the order of its declaration.
-template <Compound T> QByteArray write(const T& value)
+template <Compound T>
+QByteArray write(const T& value)
 {
     QByteArrayList parts;
     if constexpr (Record<T>) {

@@ -60,7 +60,10 @@ struct MatchesListData {
     QString KeyStats = {};
     QString StatusName = {};
 };
-BOOST_DESCRIBE_STRUCT(MatchesListData, (), (ID, name, team1, TeamOne, team2, TeamTwo, Matchkey, SportType, CompetitionId, Series, SerieDetail, Status, StartDate, Playing11Status, TotalTeams, TeamId, JoinedTeamCount, ContestCount, TimeRemaining, isJoined, KeyStats, StatusName))
+BOOST_DESCRIBE_STRUCT(MatchesListData, (),
+                      (ID, name, team1, TeamOne, team2, TeamTwo, Matchkey, SportType, CompetitionId, Series,
+                       SerieDetail, Status, StartDate, Playing11Status, TotalTeams, TeamId, JoinedTeamCount,
+                       ContestCount, TimeRemaining, isJoined, KeyStats, StatusName))
 
 struct MatchesListResponseData {
     std::vector<MatchesListData> Matches = {};

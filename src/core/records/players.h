@@ -38,7 +38,10 @@ struct PlayerListResponseData {
     bool FirstTimeSelected = false;
     TeamDetailResponse TeamDetail = {};
 };
-BOOST_DESCRIBE_STRUCT(PlayerListResponseData, (), (ID, Listmatch_id, Playerid, Matchkey, Name, Role, MatchplayerId, ShortRole, Credit, Team, LastMatch, Points, CaptainSelectedBy, ViceCaptainSelectedBy, listmatch_id, Image, points, IsPlaying, SelectedPercent, IsSelected, IsCaptain, IsVicecaptain, FirstTimeSelected, TeamDetail))
+BOOST_DESCRIBE_STRUCT(PlayerListResponseData, (),
+                      (ID, Listmatch_id, Playerid, Matchkey, Name, Role, MatchplayerId, ShortRole, Credit, Team,
+                       LastMatch, Points, CaptainSelectedBy, ViceCaptainSelectedBy, listmatch_id, Image, points,
+                       IsPlaying, SelectedPercent, IsSelected, IsCaptain, IsVicecaptain, FirstTimeSelected, TeamDetail))
 
 struct PlayerResponse {
     int TimeRemaining = 0;

@@ -26,7 +26,8 @@ struct PlayerData {
     Wallet UserWallet = {};
     QString provider_id = {};
 };
-BOOST_DESCRIBE_STRUCT(PlayerData, (), (ID, Email, mobile, password, token, Image, name, team_name, logInMode, UserWallet, provider_id))
+BOOST_DESCRIBE_STRUCT(PlayerData, (),
+                      (ID, Email, mobile, password, token, Image, name, team_name, logInMode, UserWallet, provider_id))
 
 struct StateResponse {
     QString state = {};

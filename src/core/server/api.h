@@ -11,7 +11,8 @@
 namespace api {
 
 /// The path with each value appended as a segment.
-template <class... Segments> QString path(const QString& start, const Segments&... segments)
+template <class... Segments>
+QString path(const QString& start, const Segments&... segments)
 {
     return (start + ... + QString("/%1").arg(segments));
 }
@@ -39,7 +40,8 @@ struct Call {
     void run(const scene::Task& task);
 };
 
-template <class Reply> class [[nodiscard]] Request {
+template <class Reply>
+class [[nodiscard]] Request {
 public:
     explicit Request(Call call)
         : _call(std::move(call))
@@ -52,7 +54,11 @@ public:
     Request& needingData() { return set(_call.needsData, true); }
 
     /// Takes the overlay, a button or a list, and gives it back however the request ends, before any callback runs.
-    template <class Holdable> Request& holding(Holdable& holdable) { return holding(holdable.hold()); }
+    template <class Holdable>
+    Request& holding(Holdable& holdable)
+    {
+        return holding(holdable.hold());
+    }
     Request& holding(Hold hold)
     {
         _call.holds.push_back(std::move(hold));
@@ -60,15 +66,22 @@ public:
     }
 
     /// Status 1.
-    template <class Callback> Request& then(Callback callback)
+    template <class Callback>
+    Request& then(Callback callback)
     {
         return set(_call.success,
                    [callback = std::move(callback)](const json::Value& reply) { callback(json::read<Reply>(reply)); });
     }
     /// Status 10: the user is on a break.
-    Request& onBreak(std::function<void(const core::BreakTime&)> callback) { return set(_call.onBreak, std::move(callback)); }
+    Request& onBreak(std::function<void(const core::BreakTime&)> callback)
+    {
+        return set(_call.onBreak, std::move(callback));
+    }
     /// In place of the popup with the reply's message.
-    Request& orElse(std::function<void(const QString& message)> callback) { return set(_call.failure, std::move(callback)); }
+    Request& orElse(std::function<void(const QString& message)> callback)
+    {
+        return set(_call.failure, std::move(callback));
+    }
     Request& silently() { return set(_call.failure, nullptr); }
     /// Runs last, whichever way the request ended, unless its task was ended first.
     Request& finally(std::function<void()> callback) { return set(_call.onEnd, std::move(callback)); }
@@ -76,7 +89,8 @@ public:
     void run(const scene::Task& task) { _call.run(task); }
 
 private:
-    template <class Field, class Value> Request& set(Field& field, Value&& value)
+    template <class Field, class Value>
+    Request& set(Field& field, Value&& value)
     {
         field = std::forward<Value>(value);
         return *this;
@@ -85,22 +99,26 @@ private:
     Call _call;
 };
 
-template <class Reply> Request<Reply> get(const QString& path)
+template <class Reply>
+Request<Reply> get(const QString& path)
 {
     return Request<Reply>({"GET", path});
 }
 
-template <class Reply> Request<Reply> post(const QString& path)
+template <class Reply>
+Request<Reply> post(const QString& path)
 {
     return Request<Reply>({"POST", path});
 }
 
-template <class Reply> Request<Reply> post(const QString& path, const json::Record auto& record)
+template <class Reply>
+Request<Reply> post(const QString& path, const json::Record auto& record)
 {
     return Request<Reply>({"POST", path, json::write(record)});
 }
 
-template <class Reply> Request<Reply> remove(const QString& path)
+template <class Reply>
+Request<Reply> remove(const QString& path)
 {
     return Request<Reply>({"DELETE", path});
 }

@@ -10,7 +10,8 @@ namespace {
 constexpr int unauthorized = 401;
 constexpr int serviceUnavailable = 503;
 
-template <class Callback, class... Arguments> void callIfSet(const Callback& callback, const Arguments&... arguments)
+template <class Callback, class... Arguments>
+void callIfSet(const Callback& callback, const Arguments&... arguments)
 {
     if (callback)
         callback(arguments...);
@@ -40,7 +41,8 @@ RequestJob ServerCommunication::Send_GET_Request(QString url, Callback onCallbac
 RequestJob ServerCommunication::Send_POST_Request(QString url, QByteArray data, Callback onCallbackSuccess,
                                                   Callback onCallbackFailure, bool sendToken)
 {
-    return {"POST", std::move(url), std::move(data), std::move(onCallbackSuccess), std::move(onCallbackFailure), sendToken};
+    return {"POST",   std::move(url), std::move(data), std::move(onCallbackSuccess), std::move(onCallbackFailure),
+            sendToken};
 }
 
 RequestJob ServerCommunication::Send_Delete_Request(QString url, Callback onCallbackSuccess, Callback onCallbackFailure,
@@ -106,7 +108,8 @@ void ServerCommunication::receive(const RequestJob& job, const device::HttpReply
         return;
 
     if (!reply.connected())
-        return isGet ? callIfSet(job.onCallbackFailure, json::Value()) : Screen::popup("Server Error!\nPlease try again");
+        return isGet ? callIfSet(job.onCallbackFailure, json::Value())
+                     : Screen::popup("Server Error!\nPlease try again");
 
     // With nobody signed in, logging out would only send the same start-up requests again, without end.
     if (reply.status == unauthorized && !(isGet && GameManager::instance->GetToken().isEmpty()))

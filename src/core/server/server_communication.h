@@ -33,10 +33,12 @@ public:
 
     explicit ServerCommunication(const Context& context);
 
-    static RequestJob Send_GET_Request(QString url, Callback onCallbackSuccess, Callback onCallbackFailure, bool sendToken);
-    static RequestJob Send_POST_Request(QString url, QByteArray data, Callback onCallbackSuccess, Callback onCallbackFailure,
-                                        bool sendToken);
-    static RequestJob Send_Delete_Request(QString url, Callback onCallbackSuccess, Callback onCallbackFailure, bool sendToken);
+    static RequestJob Send_GET_Request(QString url, Callback onCallbackSuccess, Callback onCallbackFailure,
+                                       bool sendToken);
+    static RequestJob Send_POST_Request(QString url, QByteArray data, Callback onCallbackSuccess,
+                                        Callback onCallbackFailure, bool sendToken);
+    static RequestJob Send_Delete_Request(QString url, Callback onCallbackSuccess, Callback onCallbackFailure,
+                                          bool sendToken);
 
     QString apiUrl(const QString& path) const;
     QString supportUrl(const QString& path) const;

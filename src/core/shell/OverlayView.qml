@@ -7,6 +7,7 @@ Item {
 
     required property Overlay screen
 
+    visible: screen.spinner.busy || screen.cropLoadTimeImage.busy
     onVisibleChanged: if (visible) entrance.restart()
     Component.onCompleted: entrance.start()
 

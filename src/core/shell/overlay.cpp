@@ -5,8 +5,9 @@ namespace core {
 Overlay::Overlay(const Context& context)
     : Screen(context, Layer::Overlay)
 {
-    for (const ui::Control* each : {&spinner, &cropLoadTimeImage})
-        connect(each, &ui::Control::busyChanged, this, [this] { setShown(spinner.busy() || cropLoadTimeImage.busy()); });
+    const auto follow = [this] { setShown(spinner.busy() || cropLoadTimeImage.busy() || clearPane.busy()); };
+    for (const ui::Control* each : {&spinner, &cropLoadTimeImage, &clearPane})
+        connect(each, &ui::Control::busyChanged, this, follow);
 }
 
 } // namespace core

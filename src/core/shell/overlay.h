@@ -13,6 +13,7 @@ class Overlay : public core::Screen, public scene::Single<Overlay> {
     UI_CONTROL(ui::Control, spinner)
     /// The darker ground while a picture is picked and cropped.
     UI_CONTROL(ui::Control, cropLoadTimeImage)
+    UI_CONTROL(ui::Control, clearPane)
 
 public:
     explicit Overlay(const Context& context);
@@ -20,6 +21,8 @@ public:
     Hold hold() { return spinner.hold(); }
     /// The overlay on the darker ground; giving the hold back is `UnLoadBg`.
     Hold LoadBg() { return cropLoadTimeImage.hold(); }
+    /// The overlay with nothing drawn, over a screen that shows by itself that it is waiting.
+    Hold holdClear() { return clearPane.hold(); }
 };
 
 } // namespace core

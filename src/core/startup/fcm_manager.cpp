@@ -46,7 +46,8 @@ void FCMManager::CallbackWithLinkObject(const device::LinkContent& content, cons
     if (content.canonicalIdentifier.contains("referral")) {
         if (const QString inviter = content.metadata.value("referrer_id"); !inviter.isEmpty())
             _device.preferences.setText(PreferenceKeys::refercode_id, inviter);
-    } else if (content.canonicalIdentifier.contains("install") && properties.controlParameters.contains("$campaign_id")) {
+    } else if (content.canonicalIdentifier.contains("install")
+               && properties.controlParameters.contains("$campaign_id")) {
         _device.preferences.setText(PreferenceKeys::branch_install, properties.controlParameters["$campaign_id"]);
     }
 }

@@ -27,7 +27,8 @@ inline constexpr auto MSG_LOGIN_SCREEN_MOBILE_LENGTH = "Please enter a 10-digit 
 inline constexpr auto MSG_FP_SCREEN_MOBILE_LENGTH = MSG_LOGIN_SCREEN_MOBILE_LENGTH;
 inline constexpr auto MSG_SIGNUP_SCREEN_MOBILE_LENGTH = MSG_LOGIN_SCREEN_MOBILE_LENGTH;
 inline constexpr auto MSG_MOBILE_SCREEN_MOBILE_LINGTH = MSG_LOGIN_SCREEN_MOBILE_LENGTH;
-inline constexpr auto MSG_LOGIN_SCREEN_MOBILE_STARTWITH = "Mobile number should not start with 0-5. Please enter a valid mobile number.";
+inline constexpr auto MSG_LOGIN_SCREEN_MOBILE_STARTWITH =
+    "Mobile number should not start with 0-5. Please enter a valid mobile number.";
 inline constexpr auto MSG_FP_SCREEN_MOBILE_STARTWITH = MSG_LOGIN_SCREEN_MOBILE_STARTWITH;
 inline constexpr auto MSG_LOGIN_SCREEN_EMAIL_VALID = "Please enter a valid email address.";
 inline constexpr auto MSG_EMAIL_SCREEN_EMAIL_VALID = MSG_LOGIN_SCREEN_EMAIL_VALID;
@@ -40,7 +41,8 @@ inline constexpr auto MSG_OTP_SCREEN_OTP_VALID = "Please enter a valid OTP.";
 inline constexpr auto MSG_USER_DETAILS_SCREEN_STATE = "* Please select your state";
 inline constexpr auto MSG_USER_DETAILS_SCREEN_NAME = "Please enter your name.";
 inline constexpr auto MSG_USER_DETAILS_SCREEN_TEAM_NAME = "Please enter your team name.";
-inline constexpr auto MSG_USER_DETAILS_SCREEN_TEAM_NAME_LENGTH = "Team name should be between 3 and 15 characters long.";
+inline constexpr auto MSG_USER_DETAILS_SCREEN_TEAM_NAME_LENGTH =
+    "Team name should be between 3 and 15 characters long.";
 inline constexpr auto MSG_USER_DETAILS_SCREEN_DOB = "Please enter your date of birth.";
 inline constexpr auto MSG_KEY_BUY_SCREEN_KEY_VALID = "You can purchase a maximum of {0} keys at a time.";
 inline constexpr auto MSG_KEY_BUY_SCREEN_KEY = "Quantity is required.";

@@ -8,7 +8,8 @@
 namespace core {
 namespace {
 
-template <class Record> std::optional<Record> stored(const device::Preferences& preferences, const char* key)
+template <class Record>
+std::optional<Record> stored(const device::Preferences& preferences, const char* key)
 {
     const auto value = json::Value::parse(preferences.text(key).toUtf8());
     return value.isObject() ? std::optional(json::read<Record>(value)) : std::nullopt;

@@ -36,7 +36,8 @@ public:
     /// Domains of throw-away mail services, in lower case.
     static const std::array<const char*, 93> Email_Verify;
 
-    /// Set only by a password sign-in, a sign-up or a forgotten password of this run; the preference "UserId" always is.
+    /// Set only by a password sign-in, a sign-up or a forgotten password of this run; the preference "UserId" always
+    /// is.
     int user_ID = 0;
     QString user_Name;
     QString dob;

@@ -8,11 +8,13 @@
 namespace core {
 namespace {
 
-template <class T> QString shortestOf(T number)
+template <class T>
+QString shortestOf(T number)
 {
     // Room for the longest double in fixed notation.
     std::array<char, 400> digits{};
-    const auto written = std::to_chars(digits.begin(), digits.end(), number == 0 ? 0 : number, std::chars_format::fixed);
+    const auto written =
+        std::to_chars(digits.begin(), digits.end(), number == 0 ? 0 : number, std::chars_format::fixed);
     return QString::fromLatin1(digits.data(), written.ptr - digits.data());
 }
 

@@ -68,7 +68,8 @@ Hold Utils::DownloadAndSaveImage(const QString& imageUrl, Show show)
 
     Download& download = (*_downloads)[imageUrl];
     if (!download.request)
-        download.request = _device.http.send({.url = imageUrl}, std::bind_front(&Utils::finishDownload, this, imageUrl));
+        download.request =
+            _device.http.send({.url = imageUrl}, std::bind_front(&Utils::finishDownload, this, imageUrl));
     download.waiting[++_lastTicket] = std::move(show);
     return Hold([weak = std::weak_ptr(_downloads), imageUrl, ticket = _lastTicket] {
         if (const auto downloads = weak.lock(); downloads && downloads->contains(imageUrl))
@@ -111,7 +112,8 @@ void Utils::GetImageFromGallery(Screen& owner, std::function<void(const QString&
     _pick.end();
     _pick = owner.after(1s, [this, &owner, deliver] {
         if (!_device.gallery.busy())
-            owner.await([this](auto done) { return _device.gallery.pick(done); }, deliver).keep(Screen::loading().LoadBg());
+            owner.await([this](auto done) { return _device.gallery.pick(done); }, deliver)
+                .keep(Screen::loading().LoadBg());
     });
     _pick.keep(Screen::loading().LoadBg());
 }
@@ -143,7 +145,8 @@ void Utils::finishDownload(const QString& url, const device::HttpReply& reply)
         return;
 
     QSaveFile file(cachePathOf(url));
-    if (QDir().mkpath(QFileInfo(file.fileName()).path()) && file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG"))
+    if (QDir().mkpath(QFileInfo(file.fileName()).path()) && file.open(QIODevice::WriteOnly)
+        && picture.save(&file, "PNG"))
         file.commit();
     remember(url, picture);
     for (const auto& [ticket, show] : finished.mapped().waiting)

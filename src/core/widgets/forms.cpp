@@ -7,7 +7,8 @@ namespace core {
 void KeptText::listen()
 {
     connect(ui::InputFieldManager::instance, &ui::InputFieldManager::onclosed, this, &KeptText::OnkeyBoardClosed);
-    connect(&_form.stage(), &scene::Stage::pausedChanged, this, [this](bool paused) { paused ? copyAside() : writeBack(); });
+    connect(&_form.stage(), &scene::Stage::pausedChanged, this,
+            [this](bool paused) { paused ? copyAside() : writeBack(); });
     connect(&_form, &scene::Screen::shownChanged, this, [this] { _kept.clear(); });
 }
 

@@ -8,9 +8,11 @@ namespace core {
 /// Fills a list page by page. One page is asked for at a time, and a page that failed is asked for again.
 ///
 ///     _pager.restart([this](int page) {
-///         return start(api::get<Reply>(pathOf(page)).then([this](const auto& reply) { _pager.arrived(rowsOf(reply)); }));
+///         return start(api::get<Reply>(pathOf(page)).then([this](const auto& reply) { _pager.arrived(rowsOf(reply));
+///         }));
 ///     });
-template <class Row> class Pager {
+template <class Row>
+class Pager {
 public:
     using Fetch = std::function<scene::Task(int page)>;
 

@@ -23,7 +23,8 @@ public:
     Task begin();
 
     /// Runs a prepared job, such as `api::get(...)`, as a task.
-    template <class Job> Task start(Job&& job)
+    template <class Job>
+    Task start(Job&& job)
     {
         const Task task = begin();
         job.run(task);
@@ -31,7 +32,8 @@ public:
     }
 
     /// Waits for one answer of the device: `ask` is given the callback to pass on and returns the call's hold.
-    template <class Ask, class Callback> Task await(Ask ask, Callback answered)
+    template <class Ask, class Callback>
+    Task await(Ask ask, Callback answered)
     {
         const Task task = begin();
         task.keep(ask(task.endingWith(std::move(answered))));
@@ -56,7 +58,8 @@ private:
 };
 
 /// Gives a class the static `instance` through which others reach its one living object.
-template <class Self> class Single {
+template <class Self>
+class Single {
 public:
     static inline Self* instance = nullptr;
 

@@ -20,7 +20,8 @@ public:
     void keep(Hold hold) const;
 
     /// Wraps `callback` so that calling it ends the task first, and does nothing when the task had already ended.
-    template <class Callback> auto endingWith(Callback callback) const
+    template <class Callback>
+    auto endingWith(Callback callback) const
     {
         return [task = *this, shared = std::make_shared<Callback>(std::move(callback))](const auto&... arguments) {
             if (!task.running())

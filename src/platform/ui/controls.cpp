@@ -6,7 +6,8 @@ namespace ui {
 namespace {
 
 /// An action may replace itself, so a copy is what runs.
-template <class Action, class... Arguments> void runCopy(Action action, Arguments... arguments)
+template <class Action, class... Arguments>
+void runCopy(Action action, Arguments... arguments)
 {
     if (action)
         action(arguments...);

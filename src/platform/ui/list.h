@@ -42,7 +42,8 @@ private:
 
 /// The rows under a list view. `Row` is a plain struct with a `BOOST_DESCRIBE_STRUCT` line, and each of its fields
 /// reaches the delegate as a required property of the same name.
-template <class Row> class List : public ListBase {
+template <class Row>
+class List : public ListBase {
 public:
     using ListBase::ListBase;
 
@@ -79,9 +80,11 @@ public:
     }
 
 private:
-    template <class Struct> using Fields = boost::describe::describe_members<Struct, boost::describe::mod_public>;
+    template <class Struct>
+    using Fields = boost::describe::describe_members<Struct, boost::describe::mod_public>;
 
-    template <class T> static QVariant variantOf(const T& value)
+    template <class T>
+    static QVariant variantOf(const T& value)
     {
         if constexpr (std::is_enum_v<T>) {
             return int(value);
@@ -94,7 +97,8 @@ private:
         }
     }
 
-    template <class T> static QVariant variantOf(const std::vector<T>& values)
+    template <class T>
+    static QVariant variantOf(const std::vector<T>& values)
     {
         QVariantList list;
         for (const T& value : values)
@@ -105,7 +109,8 @@ private:
     struct Model : QAbstractListModel {
         std::vector<Row> rows;
 
-        template <class Visit> static void eachRole(Visit visit)
+        template <class Visit>
+        static void eachRole(Visit visit)
         {
             int role = Qt::UserRole;
             boost::mp11::mp_for_each<Fields<Row>>([&](auto field) { visit(role++, field); });
@@ -165,7 +170,8 @@ private:
 };
 
 /// One row for each record.
-template <class Records, class MakeRow> auto rowsOf(const Records& records, MakeRow makeRow)
+template <class Records, class MakeRow>
+auto rowsOf(const Records& records, MakeRow makeRow)
 {
     std::vector<std::invoke_result_t<MakeRow, const typename Records::value_type&>> rows;
     rows.reserve(records.size());

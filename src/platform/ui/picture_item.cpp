@@ -42,7 +42,8 @@ void PictureItem::load()
     _loading.release();
     setRemote({});
     if (PictureLoader::instance && !_address.isEmpty())
-        _loading = PictureLoader::instance->DownloadAndSaveImage(_address, std::bind_front(&PictureItem::setRemote, this));
+        _loading =
+            PictureLoader::instance->DownloadAndSaveImage(_address, std::bind_front(&PictureItem::setRemote, this));
 }
 
 } // namespace ui

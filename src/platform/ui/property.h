@@ -6,7 +6,8 @@
 namespace ui {
 
 /// A member that tells its view when it is given a different value. Assign to it; read it with `()`.
-template <class T> class Value {
+template <class T>
+class Value {
 public:
     Value(std::function<void()> changed, T value)
         : _changed(std::move(changed))

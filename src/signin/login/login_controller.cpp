@@ -143,7 +143,7 @@ void LoginController::openGate()
     Button_Retry.hide();
     const auto askServer = [this] {
         start(api::get<core::HomeResponse>(ServerConfig::KEY_HOME_REQUEST)
-                  .holding(loading())
+                  .holding(loading().holdClear())
                   .then([this](const auto& reply) {
                       termsContions = reply.data->SidebarLinks.terms_and_condition;
                       game().SetWebLink(reply.data->SidebarLinks);
@@ -151,7 +151,7 @@ void LoginController::openGate()
                   })
                   .finally([this] { Button_Retry.visible = !startPanel.busy(); }));
     };
-    await([this](auto ready) { return device().credentials.whenReady(ready); }, askServer).keep(loading().hold());
+    await([this](auto ready) { return device().credentials.whenReady(ready); }, askServer).keep(loading().holdClear());
 }
 
 void LoginController::startandPlay()
@@ -162,7 +162,7 @@ void LoginController::startandPlay()
         return setTeamNamePanel.show();
 
     const scene::Task wait = after(2s, [this] { context().scenes.load(core::SceneId::MainMenu); });
-    wait.keep(loading().hold());
+    wait.keep(loading().holdClear());
     wait.keep(startPanel.hold());
 }
 

@@ -25,7 +25,8 @@ void SaveTeamName::SetTeamName()
 {
     if (const auto refusal = firstRefusal())
         return redToast(*refusal);
-    confirm("Please make sure to choose your state correctly, as this selection will be final and cannot be modified later.",
+    confirm("Please make sure to choose your state correctly, as this selection will be final and cannot be modified "
+            "later.",
             [this] { Submit(); });
 }
 
@@ -73,12 +74,14 @@ void SaveTeamName::GetStateName()
 {
     if (state_Dropdown.options().size() > 1)
         return;
-    start(api::get<core::StateNameResponse>(ServerConfig::KEY_STATE_NAME).holding(loading()).then([this](const auto& reply) {
-        QStringList options = {Constants::MSG_USER_DETAILS_SCREEN_STATE};
-        for (const core::StateResponse& each : reply.data->States)
-            options.append(each.state);
-        state_Dropdown.options = options;
-    }));
+    start(api::get<core::StateNameResponse>(ServerConfig::KEY_STATE_NAME)
+              .holding(loading())
+              .then([this](const auto& reply) {
+                  QStringList options = {Constants::MSG_USER_DETAILS_SCREEN_STATE};
+                  for (const core::StateResponse& each : reply.data->States)
+                      options.append(each.state);
+                  state_Dropdown.options = options;
+              }));
 }
 
 void SaveTeamName::Submit()

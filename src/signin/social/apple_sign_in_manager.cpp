@@ -28,7 +28,8 @@ void AppleSignInManager::SignInWithApple()
 
 void AppleSignInManager::AttemptQuickLogin()
 {
-    await([this](auto done) { return device().apple.quickLogin(done); }, std::bind_front(&AppleSignInManager::keepUserId, this));
+    await([this](auto done) { return device().apple.quickLogin(done); },
+          std::bind_front(&AppleSignInManager::keepUserId, this));
 }
 
 bool AppleSignInManager::keepUserId(const std::optional<device::AppleCredential>& credential, int errorCode)

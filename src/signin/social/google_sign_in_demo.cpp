@@ -22,7 +22,8 @@ void GoogleSignInDemo::SignInWithGoogle()
 
 void GoogleSignInDemo::onShow()
 {
-    await([this](auto done) { return device().google.resume(done); }, std::bind_front(&GoogleSignInDemo::OnSignIns, this));
+    await([this](auto done) { return device().google.resume(done); },
+          std::bind_front(&GoogleSignInDemo::OnSignIns, this));
 }
 
 void GoogleSignInDemo::SignIn()

@@ -1,0 +1,159 @@
+#include "core/widgets/pager.h"
+#include "support/app_test.h"
+#include "support/view_search.h"
+
+#include <QQmlComponent>
+#include <QTest>
+
+namespace {
+
+struct NumberRow {
+    QString title;
+};
+BOOST_DESCRIBE_STRUCT(NumberRow, (), (title))
+
+std::vector<NumberRow> numbered(int first, int count)
+{
+    std::vector<NumberRow> rows;
+    for (int each = first; each < first + count; ++each)
+        rows.push_back({QString("Row %1").arg(each)});
+    return rows;
+}
+
+/// Shows a piece of the kit in place of the app's screens.
+class KitTest : public AppTest {
+protected:
+    ~KitTest() override { page.reset(); }
+
+    void show(const QByteArray& qml, QObject* handle = nullptr)
+    {
+        openSignIn();
+        view::find(*app->window().contentItem(), "LoginController")->setVisible(false);
+        QQmlComponent component(&app->engine());
+        component.setData("import QtQuick; import QtQuick.Layouts; import Vornik.Ui\n"
+                          "ScreenPage { id: root; anchors.fill: parent; property var handle\n"
+                              + qml + "\n}",
+                          QUrl("kit.qml"));
+        page.reset(component.createWithInitialProperties(
+            {{"handle", QVariant::fromValue(handle)}, {"parent", QVariant::fromValue(app->window().contentItem())}}));
+        ASSERT_TRUE(page) << qPrintable(component.errorString());
+        settle();
+    }
+
+    void showList()
+    {
+        show(R"(RowList { id: list; control: root.handle; emptyText: "No rows"
+                    delegate: MenuRow { required property string title; width: list.rowWidth; text: title } })",
+             &list);
+    }
+
+    ui::List<NumberRow> list{nullptr, "rows"};
+    std::unique_ptr<QObject> page;
+};
+
+TEST_F(KitTest, AListIsLoadingEmptyOrFilledAndKeepsItsPlaceWhenRefilled)
+{
+    Hold loading = list.hold();
+    showList();
+    EXPECT_THAT(texts("rows"), IsEmpty());
+    loading.release();
+    EXPECT_THAT(texts("rows"), ElementsAre("No rows"));
+
+    list.assign(numbered(0, 200));
+    EXPECT_EQ(textOf("rows/150"), "Row 150");
+    const QVariant place = item("rows").property("contentY");
+    list.assign(numbered(1000, 200));
+    settle();
+    EXPECT_EQ(item("rows").property("contentY"), place);
+    EXPECT_TRUE(sees("Row 1150"));
+
+    list.clear();
+    list.assign(numbered(0, 2));
+    settle();
+    EXPECT_THAT(texts("rows"), ElementsAre("Row 0", "Row 1"));
+}
+
+TEST_F(KitTest, APagedListAsksForOnePageAtATimeAndAgainAfterAFailure)
+{
+    showList();
+    scene::Component owner(clock);
+    core::Pager pager(list, 3);
+    std::vector<int> asked;
+    scene::Task request;
+    pager.restart([&](int number) {
+        asked.push_back(number);
+        return request = owner.begin();
+    });
+    const auto arrive = [&](std::vector<NumberRow> rows) {
+        request.end();
+        pager.arrived(std::move(rows));
+        settle();
+    };
+
+    arrive(numbered(0, 3));
+    tap("loadMore");
+    EXPECT_FALSE(canTap("loadMore"));
+    request.end();
+    tap("loadMore");
+    arrive(numbered(3, 1));
+
+    EXPECT_THAT(asked, ElementsAre(1, 2, 2));
+    EXPECT_THAT(texts("rows"), ElementsAre("Row 0", "Row 1", "Row 2", "Row 3"));
+}
+
+TEST_F(KitTest, PullingAListDownRefreshesIt)
+{
+    int refreshes = 0;
+    list.onRefresh([&] { ++refreshes; });
+    list.assign(numbered(0, 2));
+    showList();
+
+    drag("rows", {0, 40});
+    EXPECT_EQ(refreshes, 0);
+    drag("rows", {0, 320});
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(KitTest, BothTapsOfAQuickPairCount)
+{
+    ui::Button plus(nullptr, "plus");
+    int taps = 0;
+    plus.onClick([&] { ++taps; });
+    show("PrimaryButton { control: root.handle; text: 'Plus' }", &plus);
+
+    QTest::mouseDClick(&app->window(), Qt::LeftButton, {}, view::centreOf(item("plus")));
+    EXPECT_EQ(taps, 2);
+    page.reset();
+}
+
+TEST_F(KitTest, ACarouselMovesOnePanelForALongEnoughSwipeAndStopsAtItsEnds)
+{
+    show(R"(ContentManager { objectName: "slides"; isLimitedSwipe: true; Layout.fillWidth: true; Layout.fillHeight: true
+                Body { text: "one" } Body { text: "two" } })");
+
+    for (const auto& [distance, shown] :
+         {std::pair(120, "one"), {-50, "one"}, {-120, "two"}, {-120, "two"}, {120, "one"}}) {
+        drag("slides", {distance, 0});
+        EXPECT_THAT(texts("slides"), ElementsAre(shown)) << distance;
+    }
+}
+
+TEST_F(KitTest, AFormKeepsItsFieldAboveTheKeyboardAndALongPressPastes)
+{
+    ui::InputField code(nullptr, "code");
+    code.accept(ui::InputField::Digits, 6);
+    show("ScrollColumn { Item { implicitHeight: 700 } Field { control: root.handle; isPaste: true } }", &code);
+
+    phone.system.copied = "Code: 123 4567";
+    QTest::mousePress(&app->window(), Qt::LeftButton, {}, view::centreOf(item("code")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return code.text() == "123456"; }));
+    QTest::mouseRelease(&app->window(), Qt::LeftButton, {}, view::centreOf(item("code")));
+
+    phone.keyboard.ratio = 0.4;
+    emit phone.keyboard.coverChanged();
+    settle();
+    EXPECT_LT(view::centreOf(item("code")).y(), 844 * 0.6);
+    page.reset();
+}
+
+} // namespace
