@@ -39,6 +39,16 @@ TEST_F(KycTest, AnOtpVerifiesOnlyTheAddressItWasSentTo)
     EXPECT_EQ(item("Email")["Status"], false);
 }
 
+TEST_F(KycTest, ASocialUserAddsAMobileNumberWithAResentOtp)
+{
+    token = act("auth/register/social", {{"email", "arjun@example.com"}})["Access"].toString();
+    act("users/verify/mobile/request", {{"mobile", "9876543210"}});
+    advance(600);
+    act("users/verify/mobile/resend/1", {{"Username", "9876543210"}});
+    act("users/verify/mobile/verify/1", {{"otp", lastOtp()}, {"Username", "9876543210"}});
+    EXPECT_EQ(item("Mobile")["Number"].toInteger(), 9876543210);
+}
+
 TEST_F(KycTest, ARejectedDocumentBlocksWithdrawalUntilItIsSentAgain)
 {
     signIn();
