@@ -11,6 +11,13 @@
 
 namespace {
 
+// Qt looks for a desktop session as it starts, and complains on a machine that has none.
+void logWithoutDesktopNoise(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (!message.contains("XDG_RUNTIME_DIR"))
+        std::fprintf(stderr, "vornik-sandbox: %s\n", qUtf8Printable(message));
+}
+
 void quitOnSignals(QCoreApplication& application)
 {
     // A signal handler may do next to nothing, so it only wakes the event loop.
@@ -30,6 +37,7 @@ int main(int argc, char** argv)
 {
     using namespace sandbox;
 
+    qInstallMessageHandler(logWithoutDesktopNoise);
     QStringList arguments;
     for (const char* argument : std::span(argv, argc))
         arguments += QString::fromLocal8Bit(argument);
@@ -49,7 +57,7 @@ int main(int argc, char** argv)
         say(QString("demo sign-in: mobile %1, password %2").arg(demoMobile, options.demoPassword));
         return QGuiApplication::exec();
     } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "vornik-sandbox: %s\n", error.what());
+        qCritical("%s", error.what());
         return EXIT_FAILURE;
     }
 }

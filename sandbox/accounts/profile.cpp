@@ -43,11 +43,10 @@ const QList<State> states = {
 // The app sends a state's position in this list, counted from 1, so that is its id as well.
 Reply listStates(const Call&)
 {
-    int position = 0;
-    return answer(QJsonObject{
-        {"States", jsonList(states, [&](const State& state) {
-             return QJsonObject{{"ID", ++position}, {"state", state.name}, {"code", state.code}, {"is_banned", false}};
-         })}});
+    QJsonArray list;
+    for (const auto& [code, name] : states)
+        list.append(QJsonObject{{"ID", list.size() + 1}, {"state", name}, {"code", code}, {"is_banned", false}});
+    return answer(QJsonObject{{"States", list}});
 }
 
 Reply answerConsent(const Call& call)

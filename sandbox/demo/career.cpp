@@ -24,25 +24,25 @@ QList<Round> pastRounds()
     // Enough early stumbles for a second page of completed matches in each sport.
     for (int i = 0; i < 9; ++i)
         rounds += {{.level = 1, .won = 1, .lost = 1}, {.level = 2, .won = 0, .lost = 1}};
-    return rounds
-        + QList<Round>{
-            {.level = 1, .won = 7, .lost = 2},
-            {.level = 2, .won = 5, .lost = 2},
-            {.level = 3, .won = 3, .lost = 2},
-            {.level = 4, .won = 1, .lost = 0},
-            {.level = 5, .won = 7, .lost = 1},
-            {.level = 6, .won = 6, .lost = 0},
-            {.level = 7, .won = 5, .lost = 1, .redeemAt = 8},
-            {.level = 8, .won = 1, .lost = 0},
-            {.level = 9, .won = 1, .lost = 0, .withdrawal = 5'000},
-            {.level = 10, .won = 5, .lost = 0},
-            {.level = 11, .won = 4, .lost = 1},
-            {.level = 12, .won = 4, .lost = 0, .redeemAt = 13, .withdrawal = 50'000},
-            {.level = 13, .won = 1, .lost = 0, .withdrawal = 40'000},
-            {.level = 14, .won = 0, .lost = 1, .withdrawal = 25'000},
-            {.level = 1, .won = 2, .lost = 1, .drawn = 1},
-            {.level = 1, .won = 11, .lost = 1},
-        };
+    rounds += {
+        {.level = 1, .won = 7, .lost = 2},
+        {.level = 2, .won = 5, .lost = 2},
+        {.level = 3, .won = 3, .lost = 2},
+        {.level = 4, .won = 1, .lost = 0},
+        {.level = 5, .won = 7, .lost = 1},
+        {.level = 6, .won = 6, .lost = 0},
+        {.level = 7, .won = 5, .lost = 1, .redeemAt = 8},
+        {.level = 8, .won = 1, .lost = 0},
+        {.level = 9, .won = 1, .lost = 0, .withdrawal = 5'000},
+        {.level = 10, .won = 5, .lost = 0},
+        {.level = 11, .won = 4, .lost = 1},
+        {.level = 12, .won = 4, .lost = 0, .redeemAt = 13, .withdrawal = 50'000},
+        {.level = 13, .won = 1, .lost = 0, .withdrawal = 40'000},
+        {.level = 14, .won = 0, .lost = 1, .withdrawal = 25'000},
+        {.level = 1, .won = 2, .lost = 1, .drawn = 1},
+        {.level = 1, .won = 11, .lost = 1},
+    };
+    return rounds;
 }
 
 class Career {

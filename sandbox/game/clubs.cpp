@@ -28,7 +28,7 @@ const QStringList firstNames = {"Aarav",  "Advik",  "Bhavin", "Chirag", "Daksh",
                                 "Harit",  "Imran",  "Jatin",  "Kunal",  "Lokesh", "Manav",  "Nakul",  "Omkar",
                                 "Pranit", "Raghav", "Samar",  "Tejas",  "Uday",   "Vihaan", "Yatin",  "Zubin"};
 
-const QStringList surnames = {"Ahluwalia", "Bakshi", "Chitnis", "Dastur",  "Engineer", "Gokhale", "Hegde",  "Irani",
+const QStringList surnames = {"Ahluwalia", "Bakshi", "Chitnis", "Dastur",  "Ekbote",   "Gokhale", "Hegde",  "Irani",
                               "Jaitly",    "Kamat",  "Lahiri",  "Mahajan", "Nadkarni", "Oberoi",  "Phadke", "Qadri",
                               "Ranade",    "Sarin",  "Talwar",  "Uppal",   "Vaidya",   "Wadia",   "Zaveri"};
 

@@ -70,23 +70,28 @@ QJsonObject describeKeyMove(const World& world, const Row& row)
     const int level = row.integer("level");
     const int quantity = std::abs(row.integer("quantity"));
     const int matchId = row.integer("match_id");
-    const auto match = matchId != 0 ? std::optional(loadMatch(world, matchId)) : std::nullopt;
     const QString title = keyMoveTitles[kind].arg(describeKeys(quantity, level));
-    return {
+    QJsonObject record{
         {"id", row.integer("id")},
         {"transaction_id", QString("KEY%1").arg(row.integer("id"), 8, 10, QChar('0'))},
         {"type", static_cast<int>(kind)},
         {"transaction_type", directionOf(row.integer("quantity"))},
         {"quantity", quantity},
         {"short_message", title},
-        {"message", match ? title + " in " + match->name() : title},
+        {"message", title},
         {"created_at", readableTime(row.time("created_at"))},
         {"show_contest", kind == KeyKind::Win},
         // The app opens the won contests with this, and those were played one level below the keys they gave.
         {"ladder_id", kind == KeyKind::Win ? level - 1 : level},
         {"listmatch_id", matchId},
-        {"sport_type", match ? match->sport->id : 0},
+        {"sport_type", 0},
     };
+    if (matchId != 0) {
+        const Match match = loadMatch(world, matchId);
+        record["message"] = title + " in " + match.name();
+        record["sport_type"] = match.sport->id;
+    }
+    return record;
 }
 
 Reply listKeyMoves(const Call& call)
