@@ -67,7 +67,7 @@ public:
 
 protected:
     // Only the address is taken; the object is still being built.
-    [[gnu::no_sanitize("vptr")]] Single() { instance = static_cast<Self*>(this); }
+    __attribute__((no_sanitize("vptr"))) Single() { instance = static_cast<Self*>(this); }
     ~Single() { instance = nullptr; }
 };
 

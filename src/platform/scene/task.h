@@ -27,7 +27,7 @@ public:
             if (!task.running())
                 return;
             // Ending the task may destroy this very closure.
-            const auto run = shared;
+            const auto run = shared; // NOLINT(performance-unnecessary-copy-initialization)
             Task(task).end();
             (*run)(arguments...);
         };

@@ -1,5 +1,4 @@
 import QtQuick
-import Vornik.Ui
 
 // Gives a scroll view an even step for each notch of a mouse wheel.
 WheelHandler {

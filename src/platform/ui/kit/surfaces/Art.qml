@@ -1,5 +1,4 @@
 import QtQuick
-import Vornik.Ui
 
 // One of the app's own drawings, by its name in the art folder.
 Image {

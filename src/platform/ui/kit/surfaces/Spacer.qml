@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vornik.Ui
 
 Item {
     Layout.fillWidth: true
