@@ -34,6 +34,7 @@ Tappable {
         width: Math.min(implicitWidth, root.width - 2)
         text: root.modelData.playerName
         sideA: root.modelData.sideA
+        border.color: sideA ? Theme.sideA : Theme.edge
     }
 
     Overline { y: 68; width: root.width; centred: true; text: root.modelData.credits; color: Theme.text }

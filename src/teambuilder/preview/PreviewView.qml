@@ -37,73 +37,23 @@ ScreenPage {
 
         Art { anchors.fill: parent; name: root.screen.fieldArt; size: 1020; fillMode: Image.Stretch }
 
-        RowList {
-            id: list
+        ScrollColumn {
+            id: field
 
             anchors.fill: parent
-            control: root.screen.bands
-            padding: 0
-            topMargin: 8
-            bottomMargin: 8
+            padding: 4
 
-            delegate: Item {
-                id: band
+            ColumnLayout {
+                objectName: "bands"
+                Layout.minimumHeight: field.height - 8
+                spacing: 8
 
-                required property string title
-                required property var firstRow
-                required property var secondRow
+                Repeater {
+                    model: root.screen.bands.model
 
-                objectName: title
-                width: list.rowWidth
-                // The bands share the field evenly, and scroll when they need more.
-                height: Math.max(rows.height + 8, (list.height - 16) / Math.max(1, list.count))
-
-                Column {
-                    id: rows
-
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width
-                    spacing: 6
-
-                    Rectangle {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: caption.width + 2 * Theme.gap
-                        height: 22
-                        radius: 11
-                        color: Theme.scrim
-
-                        Overline {
-                            id: caption
-
-                            anchors.centerIn: parent
-                            text: band.title
-                            color: Theme.text
-                            font.letterSpacing: 0.6
-                        }
-                    }
-
-                    Repeater {
-                        model: 2
-
-                        Row {
-                            id: row
-
-                            required property int index
-                            readonly property var players: index === 0 ? band.firstRow : band.secondRow
-
-                            objectName: index === 0 ? "firstRow" : "secondRow"
-                            x: (rows.width - width) / 2
-
-                            Repeater {
-                                model: row.players
-
-                                PlayerToken {
-                                    width: (rows.width - 8) / Math.max(3, row.players.length)
-                                    enabled: !root.screen.upcoming
-                                    onClicked: root.screen.ShowPlayerPoints(modelData.matchplayerId)
-                                }
-                            }
-                        }
+                    RoleBand {
+                        tappable: !root.screen.upcoming
+                        onPlayerTapped: matchplayerId => root.screen.ShowPlayerPoints(matchplayerId)
                     }
                 }
             }

@@ -71,7 +71,6 @@ void Preview::draw(const core::TeamPlayerCount& counts, const std::vector<PoolPl
         return PreviewBand{role.bandTitle, {tokens.begin(), split}, {split, tokens.end()}};
     }));
     show();
-    emit bands.scrollToStartRequested();
 }
 
 PreviewPrefab Preview::tokenOf(const PoolPlayer& player) const
