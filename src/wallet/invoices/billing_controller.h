@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screen.h"
+#include "platform/ui/list.h"
 #include "wallet/reports/date_span.h"
 
 namespace wallet {

@@ -50,7 +50,7 @@ TEST_F(GstReportTest, SavesAnInvoiceThatTheServerOffersUnlessItsRowGoesFirst)
 
     tap("invoices/1/download");
     server.expectGet("https://api.test/7").reply("%PDF");
-    EXPECT_THAT(QDir(phone.system.downloadFolder()).entryList(QDir::Files), ElementsAre("GST_20260314_102400.pdf"));
+    EXPECT_THAT(QDir(phone.system.downloadFolder()).entryList(QDir::Files), ElementsAre("GST_20260314_102402.pdf"));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ ColumnLayout {
     property int hints: Qt.ImhNone
 
     // Comes before the input sees the key; accepting the event keeps it from the input.
-    signal keyPressed(KeyEvent event)
+    signal keyPressed(var event)
 
     visible: control.visible
     spacing: 6
