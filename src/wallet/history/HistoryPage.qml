@@ -17,7 +17,7 @@ ScreenPage {
         id: list
 
         control: root.screen.transactionContener
-        emptyText: "No transactions found"
+        emptyText: root.screen.NoData.visible ? "No transactions found" : ""
         spacing: 8
     }
 }

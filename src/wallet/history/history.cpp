@@ -20,9 +20,16 @@ History::History(const core::Context& context, QString path, const QStringList& 
 scene::Task History::KeyData()
 {
     transactionContener.clear();
+    NoData.hide();
     return _pager.restart([this, filter = filter_options.parameters()](int page) {
         return fetch(api::query(_path, QStringList{QString("page=%1").arg(page)} + filter));
     });
+}
+
+void History::ShowKeyHistory(std::vector<HistoryRow> rows)
+{
+    _pager.arrived(std::move(rows));
+    NoData.visible = transactionContener.count() == 0;
 }
 
 void History::ClearData()

@@ -35,6 +35,8 @@ class History : public core::Screen {
     QML_UNCREATABLE("Built by the scene")
 
     UI_LIST(HistoryRow, transactionContener)
+    /// Only the server can say that there are no rows: a list that failed to load says nothing.
+    UI_CONTROL(ui::Control, NoData)
     UI_CONTROL(ui::Button, btn_filter)
     UI_CONTROL(ui::Button, btn_back)
 
@@ -50,7 +52,7 @@ protected:
 
     /// Asks for one page, and hands its rows to `ShowKeyHistory`.
     virtual scene::Task fetch(const QString& query) = 0;
-    void ShowKeyHistory(std::vector<HistoryRow> rows) { _pager.arrived(std::move(rows)); }
+    void ShowKeyHistory(std::vector<HistoryRow> rows);
 
 private:
     static constexpr int pageRecord = 20;

@@ -68,6 +68,10 @@ TEST_F(HistoryTest, LoadMoreContinuesTheFilterThatWasApplied)
     tap("btn_transactionHistory");
     expectMoney("page=1&type=Please Select Transaction").reply(page(0));
     EXPECT_TRUE(isShown("NoData"));
+    tap("btn_filter");
+    tap("apply_filter");
+    expectMoney("page=1&type=Please Select Transaction").reply(refused);
+    EXPECT_FALSE(isShown("NoData"));
 }
 
 TEST_F(HistoryTest, AMoneyRowExpandsAndGivesItsId)
