@@ -1,5 +1,4 @@
 import QtQuick
-import Vornik.Ui
 import Vornik.Wallet
 
 HistoryPage {
