@@ -8,7 +8,8 @@ namespace {
 
 class ServerTest : public ScreenTest {
 protected:
-    template <class Request> void ask(Request&& request)
+    template <class Request>
+    void ask(Request&& request)
     {
         outcome.clear();
         screen().start(request.holding(core::Screen::loading())
