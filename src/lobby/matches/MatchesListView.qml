@@ -42,7 +42,11 @@ ScreenPage {
                     spacing: 6
 
                     Picture { address: sport.sportIcon; size: 22 }
-                    Strong { text: sport.text; color: sport.selected ? Theme.amber : Theme.text; Layout.fillWidth: true }
+                    Strong {
+                        text: sport.text
+                        color: sport.selected ? Theme.amber : Theme.text
+                        Layout.fillWidth: true
+                    }
                 }
 
                 Rectangle {

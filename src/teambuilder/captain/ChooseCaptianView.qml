@@ -53,7 +53,12 @@ ScreenPage {
 
         RowLayout {
             Crest { address: root.screen.teamA_Logo }
-            RowTitle { text: "Choose your Captain\nand Vice Captain"; wraps: true; centred: true; Layout.fillWidth: true }
+            RowTitle {
+                text: "Choose your Captain\nand Vice Captain"
+                wraps: true
+                centred: true
+                Layout.fillWidth: true
+            }
             Crest { address: root.screen.teamB_Logo }
         }
     }

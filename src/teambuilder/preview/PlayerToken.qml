@@ -37,5 +37,15 @@ Tappable {
         border.color: sideA ? Theme.sideA : Theme.edge
     }
 
-    Overline { y: 68; width: root.width; centred: true; text: root.modelData.credits; color: Theme.text }
+    // The ground keeps the field's lines out of the figures.
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 67
+        width: credits.width + 8
+        height: 16
+        radius: Theme.tagRadius
+        color: Theme.scrim
+
+        Overline { id: credits; anchors.centerIn: parent; text: root.modelData.credits; color: Theme.text }
+    }
 }
