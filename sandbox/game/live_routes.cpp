@@ -8,8 +8,8 @@ namespace {
 QJsonArray describeInnings(const Score& score)
 {
     // Overs are written as overs and balls: 18.4 is eighteen overs and four balls.
-    const double overs = (score.balls / 6 * 10 + score.balls % 6) / 10.0;
-    return {QJsonObject{{"Runs", score.runs}, {"Wickets", score.wickets}, {"Overs", overs}}};
+    const int tenths = score.balls / 6 * 10 + score.balls % 6;
+    return {QJsonObject{{"Runs", score.runs}, {"Wickets", score.wickets}, {"Overs", tenths / 10.0}}};
 }
 
 Reply showScore(const Call& call)

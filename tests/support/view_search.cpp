@@ -78,10 +78,7 @@ QQuickItem* receiverAt(QQuickItem& item, QPointF scenePoint)
         if (QQuickItem* receiver = receiverAt(*child, scenePoint))
             return receiver;
     }
-    const auto is = [&](const char* type) { return item.inherits(type); };
-    const bool takesTaps =
-        is("QQuickAbstractButton") || is("QQuickMouseArea") || is("QQuickTextInput") || is("QQuickTextEdit");
-    return within && takesTaps ? &item : nullptr;
+    return within && takesTaps(item) ? &item : nullptr;
 }
 
 void scrollIntoSight(QQuickItem& item)
@@ -154,6 +151,13 @@ void layOut(QQuickItem& root)
             layOut(*child);
     }
     root.ensurePolished();
+}
+
+bool takesTaps(const QQuickItem& item)
+{
+    return std::ranges::any_of(
+        std::array{"QQuickAbstractButton", "QQuickMouseArea", "QQuickTextInput", "QQuickTextEdit"},
+        [&](const char* type) { return item.inherits(type); });
 }
 
 QString whyNotTappable(QQuickItem& item)
