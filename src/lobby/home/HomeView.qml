@@ -54,7 +54,11 @@ Item {
         sourceComponent: Item {
             clip: true
 
-            ToolTipBubble { control: root.tooltip; target: root.tooltipTarget() }
+            ToolTipBubble {
+                control: root.tooltip
+                target: root.tooltipTarget()
+                onTapped: root.screen.btnexit_tootltip.click()
+            }
         }
     }
     Loader {

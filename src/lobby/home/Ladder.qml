@@ -40,11 +40,10 @@ Flickable {
     pixelAligned: true
     boundsBehavior: Flickable.StopAtBounds
     flickableDirection: Flickable.VerticalFlick
-    Component.onCompleted: descent.scrollToPosition(descent.restPosition)
-    onHeightChanged: if (descent.running) descent.scrollToPosition(descent.restPosition)
+    Component.onCompleted: descent.shown = true
 
     // Only on arrival: coming back from another screen leaves the road where it was.
-    ScrollbarMainMenu { id: descent; scrollRect: root; restPosition: 1; shown: true }
+    ScrollbarMainMenu { id: descent; scrollRect: root; restPosition: 1; shown: false }
     CustomScrollView { targetScrollRect: root }
 
     RoadPicture {
@@ -79,7 +78,7 @@ Flickable {
         Title { width: parent.width; bottomPadding: 9; text: "₹1 Crore"; color: Theme.metal[2]; centred: true }
         Art { anchors.horizontalCenter: parent.horizontalCenter; name: "trophy"; size: 96 }
     }
-    Item { id: firstLevel; x: 48 * root.stretch - 24; y: 1148; width: 68; height: 56 }
+    Item { id: firstLevel; x: 48 * root.stretch - 26; y: 1150; width: 52; height: 52 }
     Item { id: topReward; x: (root.width - width) / 2; y: 490; width: root.labelWidth; height: 44 }
 
     RedeemLabel {

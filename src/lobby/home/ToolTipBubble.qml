@@ -11,6 +11,8 @@ Rectangle {
     readonly property real pointAt: target.x + target.width / 2
     readonly property bool above: target.y - height - Theme.gap >= 4
 
+    signal tapped
+
     objectName: control.objectName
     x: Math.round(Math.max(Theme.gap, Math.min(parent.width - width - Theme.gap, pointAt - width / 2)))
     y: Math.round(above ? target.y - height - Theme.gap : target.y + target.height + Theme.gap)
@@ -29,8 +31,7 @@ Rectangle {
         antialiasing: true
         color: root.color
     }
-    // What the bubble covers must not be tapped through it.
-    MouseArea { anchors.fill: parent }
+    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
     Column {
         id: column
 

@@ -9,11 +9,13 @@ Item {
     required property string teamName
     required property string points
     required property var portrait
+    // A row that is being removed has an index of -1.
+    readonly property int place: Math.max(0, index)
     // Gold, silver, bronze.
-    readonly property int group: 2 - index
+    readonly property int group: 2 - place
     readonly property color metal: Theme.metal[group]
 
-    x: [1, 0, 2][index] * width
+    x: [1, 0, 2][place] * width
 
     Column {
         anchors.bottom: parent.bottom
@@ -23,7 +25,7 @@ Item {
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: root.index === 0 ? 76 : 60
+            width: root.place === 0 ? 76 : 60
             height: width
             radius: width / 2
             color: Theme.bg
@@ -36,12 +38,12 @@ Item {
         Caption { width: parent.width; bottomPadding: 4; text: root.points; color: root.metal; centred: true }
         Rectangle {
             width: parent.width
-            height: [72, 54, 42][root.index]
+            height: [72, 54, 42][root.place]
             radius: Theme.tileRadius
             color: Theme.metalTint[root.group]
             border.color: Qt.alpha(root.metal, 0.45)
 
-            Title { anchors.centerIn: parent; text: root.index + 1; color: root.metal }
+            Title { anchors.centerIn: parent; text: root.place + 1; color: root.metal }
         }
     }
 }
