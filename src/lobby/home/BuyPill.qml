@@ -10,6 +10,7 @@ Tappable {
     readonly property color metal: Theme.metal[group]
     readonly property bool narrow: width < 190
 
+    x: Theme.gutter
     topInset: 1
     bottomInset: 1
     focusRadius: height / 2

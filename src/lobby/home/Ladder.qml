@@ -97,9 +97,9 @@ Flickable {
         control: root.home.exitBtn_l12
         ready: root.home.keysAtLevel13
     }
-    BuyPill { x: Theme.gutter; y: 1214; width: root.pillWidth; group: 0; control: root.home.brounz_Key_Purchase }
-    BuyPill { x: Theme.gutter; y: 1092; width: root.pillWidth; group: 1; control: root.home.silver_Key_Purchase }
-    BuyPill { id: goldPill; x: Theme.gutter; y: 852; width: root.pillWidth; group: 2; control: root.home.gold_Key_Purchase }
+    BuyPill { y: 1214; width: root.pillWidth; group: 0; control: root.home.brounz_Key_Purchase }
+    BuyPill { y: 1092; width: root.pillWidth; group: 1; control: root.home.silver_Key_Purchase }
+    BuyPill { id: goldPill; y: 852; width: root.pillWidth; group: 2; control: root.home.gold_Key_Purchase }
     IconButton {
         x: Math.round(354 * root.stretch - width / 2)
         y: 972

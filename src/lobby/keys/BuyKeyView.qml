@@ -28,7 +28,11 @@ ScreenPage {
                 }
             }
         }
-        ValueRow { control: root.screen.available_coin_text; icon: "account_balance_wallet"; label: "Available balance" }
+        ValueRow {
+            control: root.screen.available_coin_text
+            icon: "account_balance_wallet"
+            label: "Available balance"
+        }
         Stepper {
             control: root.screen.key_InputField
             minus: root.screen.dec_btn

@@ -22,26 +22,24 @@ ExitKey::ExitKey(const core::Context& context)
 void ExitKey::ShowExitPanel(const HomeKey& key, int upDown)
 {
     keyGroup = int(upDown == 1 ? core::KeyGroup::Silver : core::KeyGroup::Gold);
-    open(key.LadderId, key.quantity,
-         {.ID = key.LadderId,
-          .force_exit_reward = double(key.force_exit_reward),
-          .purchase_amount = key.purchase_amount});
+    game().ladder_ID = key.LadderId;
+    open(key.LadderId, key.quantity, key.purchase_amount, key.force_exit_reward);
 }
 
 void ExitKey::Exit_KeyPanel(const KeyListResponseData& key)
 {
     // On this panel the gold key starts at level 11.
     keyGroup = int(key.Ladder.ID == 10 ? core::KeyGroup::Silver : core::keyGroupOf(key.Ladder.ID));
-    open(key.LadderId, key.Quantity, key.Ladder);
+    game().ladder_ID = key.LadderId;
+    open(key.Ladder.ID, key.Quantity, key.Ladder.purchase_amount, key.Ladder.force_exit_reward);
 }
 
-void ExitKey::open(int ladderId, int held, const LadderResponce& level)
+void ExitKey::open(int level, int held, int price, double reward)
 {
-    game().ladder_ID = ladderId;
     quantity = held;
-    value = level.force_exit_reward;
-    key_Name.text = QString("Level %1").arg(level.ID);
-    Key_Amount.text = QString::number(level.purchase_amount);
+    value = reward;
+    key_Name.text = QString("Level %1").arg(level);
+    Key_Amount.text = QString::number(price);
     key_qty.text = QString::number(held);
     choose(1);
     show();

@@ -36,7 +36,7 @@ signals:
     void closed();
 
 private:
-    void open(int ladderId, int held, const LadderResponce& level);
+    void open(int level, int held, int price, double reward);
     int chosen() const;
     void choose(qint64 keys);
     void CalculatAmount();

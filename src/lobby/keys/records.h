@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/level_records.h"
+#include "lobby/contests/records.h"
 
 namespace lobby {
 

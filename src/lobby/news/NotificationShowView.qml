@@ -36,7 +36,7 @@ ScreenPage {
                     name: picture.ready ? "" : "notifications"
                     Layout.alignment: Qt.AlignTop
 
-                    Picture { id: picture; anchors.fill: parent; address: row.logo; radius: Theme.tileRadius; crop: true }
+                    Picture { id: picture; anchors.fill: parent; address: row.logo; radius: Theme.tileRadius }
                 }
                 ColumnLayout {
                     spacing: 4

@@ -2,7 +2,6 @@
 
 #include "core/records/envelope.h"
 
-/// A level of the ladder, as the key screens and the contest screens are told of it.
 namespace lobby {
 
 struct LadderResponce {
@@ -10,13 +9,14 @@ struct LadderResponce {
     QString title = {};
     bool is_purchasable = false;
     bool is_force_exit = false;
-    double force_exit_reward = 0;
+    float force_exit_reward = 0;
     int purchase_amount = 0;
 };
 BOOST_DESCRIBE_STRUCT(LadderResponce, (),
                       (ID, title, is_purchasable, is_force_exit, force_exit_reward, purchase_amount))
 
 struct ContestResponce {
+    /// The opponents who are waiting.
     int ContestCount = 0;
     bool IsAvailable = false;
 };
@@ -30,6 +30,14 @@ struct LevelData {
 };
 BOOST_DESCRIBE_STRUCT(LevelData, (), (LadderId, Quantity, Ladder, Contest))
 
+struct LevelListResponseData {
+    int TimeRemaining = 0;
+    std::vector<LevelData> Levels = {};
+};
+BOOST_DESCRIBE_STRUCT(LevelListResponseData, (), (TimeRemaining, Levels))
+
+using LevelListResponse = core::Envelope<LevelListResponseData>;
+
 struct KeyViewResponceData {
     int ID = 0;
     int Quantity = 0;
@@ -38,5 +46,17 @@ struct KeyViewResponceData {
     int PurchaseAmount = 0;
 };
 BOOST_DESCRIBE_STRUCT(KeyViewResponceData, (), (ID, Quantity, Title, IsPurchasable, PurchaseAmount))
+
+using KeyViewResponce = core::Envelope<std::vector<KeyViewResponceData>>;
+
+struct JoinContestRequest {
+    int JointeamId = 0;
+    int LadderId = 0;
+    int qty = 0;
+    int ListmatchId = 0;
+};
+BOOST_DESCRIBE_STRUCT(JoinContestRequest, (), (JointeamId, LadderId, qty, ListmatchId))
+
+using JoinContestResponse = core::Acknowledgement;
 
 } // namespace lobby
