@@ -101,6 +101,24 @@ TEST_F(HomeJourney, KeysAreBoughtFromHomeAndFromMyKeysWithCoupons)
     EXPECT_EQ(textOf("cards/0/key"), "22");
 }
 
+TEST_F(HomeJourney, AShortBalanceIsToppedUpAndThePurchaseGoesOn)
+{
+    openAsDemo();
+    tap("gold_Key_Purchase");
+    type("key_InputField", "7");
+    tap("Buy_Key");
+    EXPECT_EQ(textOf("amount_InputField"), "1800");
+    tap("Button_AddCash");
+    ASSERT_EQ(phone.system.opened.size(), 1);
+    fetch(phone.system.opened.first() + "/pay", "POST");
+    emit phone.system.linkReceived("fantasyvornik://event?status=success");
+    settle();
+
+    EXPECT_EQ(textOf("available_coin_text"), "₹ 35000.00");
+    tap("Buy_Key");
+    EXPECT_EQ(textOf("level_keys/9/held"), "8");
+}
+
 TEST_F(HomeJourney, KeysAreRedeemedFromHomeAndFromMyKeys)
 {
     openAsDemo();

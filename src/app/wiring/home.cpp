@@ -38,12 +38,28 @@ void wireKeys(MainScene& scene)
     });
 }
 
+/// The purchase stays open beneath the deposit screen, and so is what that screen returns to.
+void wireShortBalance(BuyKey* buyKey, wallet::AddCash* deposit)
+{
+    QObject::connect(buyKey, &BuyKey::depositNeeded, deposit, [deposit](double missing) {
+        deposit->show();
+        deposit->AddCashData(missing);
+    });
+    const auto reloadBalance = [buyKey] {
+        if (buyKey->isShown())
+            buyKey->MyBalanceRequest();
+    };
+    QObject::connect(deposit, &wallet::AddCash::closed, buyKey, reloadBalance);
+    QObject::connect(deposit, &wallet::AddCash::paymentEnded, buyKey, reloadBalance);
+}
+
 } // namespace
 
 void wireHome(MainScene& scene)
 {
     wireBottomBar(scene);
     wireKeys(scene);
+    wireShortBalance(&scene.lobby.key_BuyPanel, &scene.wallet.add_cash);
     scene.lobby.home.show();
 }
 

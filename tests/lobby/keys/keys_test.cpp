@@ -1,8 +1,6 @@
 #include "lobby/keys/buy_key.h"
 #include "support/app_test.h"
 
-#include <QSignalSpy>
-
 namespace {
 
 class KeysTest : public AppTest {
@@ -65,12 +63,12 @@ TEST_F(KeysTest, TheQuantityIsCappedAndTheTotalFollowsItWithoutOverflow)
 TEST_F(KeysTest, AShortBalanceAsksForADepositOfWhatIsMissing)
 {
     openPurchase();
-    const QSignalSpy deposits(&panel(), &lobby::BuyKey::depositNeeded);
     type("key_InputField", "5");
     tap("Buy_Key");
-    ASSERT_EQ(deposits.size(), 1);
-    EXPECT_EQ(deposits[0][0].toDouble(), 40);
-    EXPECT_THAT(server.waiting(), Not(Contains("POST ladders/store")));
+    EXPECT_EQ(textOf("amount_InputField"), "40");
+    pressBack();
+    EXPECT_EQ(frontScreen(), "BuyKey");
+    EXPECT_THAT(server.waiting(), ElementsAre("GET users/my-wallet"));
 }
 
 TEST_F(KeysTest, APurchaseIsSentOnceAndCanBeTriedAgainWithItsCoupon)
