@@ -33,7 +33,7 @@ DialogPage {
                 radius: Theme.cardRadius
                 color: Theme.surface
 
-                Picture { anchors.fill: parent; picture: slide.artwork; radius: Theme.cardRadius }
+                Picture { anchors.fill: parent; pixels: slide.artwork; radius: Theme.cardRadius }
             }
             LinkButton {
                 objectName: "m_dontShowButton"

@@ -66,7 +66,7 @@ ScreenPage {
                 anchors.rightMargin: Theme.gap
                 spacing: Theme.gap
 
-                Avatar { size: 40; picture: row.portrait }
+                Avatar { size: 40; pixels: row.portrait }
                 ColumnLayout {
                     spacing: 2
 

@@ -32,7 +32,7 @@ Item {
             border.width: 2
             border.color: root.metal
 
-            Avatar { anchors.fill: parent; anchors.margins: 4; picture: root.portrait }
+            Avatar { anchors.fill: parent; anchors.margins: 4; pixels: root.portrait }
         }
         Strong { width: parent.width; text: root.teamName; centred: true }
         Caption { width: parent.width; bottomPadding: 4; text: root.points; color: root.metal; centred: true }
