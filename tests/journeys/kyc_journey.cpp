@@ -1,6 +1,6 @@
-#include "app/main_scene.h"
 #include "support/journey.h"
 #include "support/photos.h"
+#include "support/view_search.h"
 
 #include <QTest>
 
@@ -10,8 +10,8 @@ class KycJourney : public Journey {
 public:
     void openHub()
     {
-        app->mainScene()->wallet.verifyAccountPanel.show();
-        settle();
+        tap("HomeBottomBar/wallet");
+        tap("Button_Verify");
     }
 
     void awaitReview()
@@ -45,10 +45,10 @@ public:
     bool followLinkOn(const QString& page)
     {
         const auto address = [this] {
-            const QObject* view = isShown("OpenURLScreen") ? webView() : nullptr;
-            return view && !view->property("loading").toBool() ? view->property("url").toString() : QString();
+            const QObject* web = isShown("OpenURLScreen") ? webView() : nullptr;
+            return web && !web->property("loading").toBool() ? web->property("url").toString() : QString();
         };
-        if (!QTest::qWaitFor([&] { return address().contains(page); }, 120'000))
+        if (!QTest::qWaitFor([&] { return address().contains(page); }, 30'000))
             return false;
         for (int tries = 0; tries < 60 && address().contains(page); ++tries) {
             webView()->forceActiveFocus();
@@ -62,9 +62,10 @@ public:
 private:
     QQuickItem* webView()
     {
-        const auto items = item("OpenURLScreen").findChildren<QQuickItem*>();
-        const auto view = std::ranges::find_if(items, [](auto* each) { return each->inherits("QQuickWebEngineView"); });
-        return view == items.end() ? nullptr : *view;
+        const auto items = view::shownItems(item("OpenURLScreen"));
+        const auto found =
+            std::ranges::find_if(items, [](auto* each) { return each->inherits("QQuickWebEngineView"); });
+        return found == items.end() ? nullptr : *found;
     }
 };
 
@@ -119,6 +120,8 @@ TEST_F(KycJourney, ANewUserVerifiesEverythingByTheForms)
     awaitReview();
     for (int row = 0; row < 5; ++row)
         EXPECT_TRUE(isShown(QString("verifications/%1/verified").arg(row))) << row;
+    pressBack();
+    EXPECT_TRUE(canTap("Button_Withdrawal"));
 }
 
 TEST_F(KycJourney, AGoogleUserAddsAMobileAndVerifiesThroughDigiLocker)
@@ -142,7 +145,7 @@ TEST_F(KycJourney, AGoogleUserAddsAMobileAndVerifiesThroughDigiLocker)
     tap("btn_digi_locker");
     ASSERT_TRUE(followLinkOn("sign-in"));
     ASSERT_TRUE(followLinkOn("consent"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return frontScreen() == "VerifyAccount"; }, 60'000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frontScreen() == "VerifyAccount"; }, 30'000));
     settle();
     EXPECT_EQ(toastText(), "Your kyc is under process. it will take 1 minute for complete.");
     advance(2s);

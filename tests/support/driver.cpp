@@ -72,14 +72,14 @@ void Driver::quit()
 
 void Driver::tap(const QString& path)
 {
-    tap(item(path), path);
+    tap(item(path));
 }
 
 void Driver::tapText(const QString& text)
 {
     for (QQuickItem* each : view::shownItems(root())) {
         if (each->inherits("QQuickText") && each->property("text") == text)
-            return tap(*each, text);
+            return tap(*each);
     }
     giveUp(QString("Nothing reads '%1'").arg(text));
 }
@@ -87,6 +87,11 @@ void Driver::tapText(const QString& text)
 void Driver::type(const QString& path, const QString& text)
 {
     tap(path);
+    typeOver(text);
+}
+
+void Driver::typeOver(const QString& text)
+{
     QTest::keySequence(&app->window(), QKeySequence::SelectAll);
     QTest::keyClick(&app->window(), Qt::Key_Backspace);
     for (const QChar each : text)
@@ -219,10 +224,10 @@ QQuickItem& Driver::root() const
     return *app->window().contentItem();
 }
 
-void Driver::tap(QQuickItem& target, const QString& name)
+void Driver::tap(QQuickItem& target)
 {
     if (const QString reason = view::whyNotTappable(target); !reason.isEmpty())
-        giveUp(QString("Cannot tap '%1': %2").arg(name, reason));
+        giveUp(QString("Cannot tap '%1': %2").arg(target.objectName() + target.property("text").toString(), reason));
     QTest::mouseClick(&app->window(), Qt::LeftButton, {}, view::centreOf(target));
     settle();
 }

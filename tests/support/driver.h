@@ -72,9 +72,12 @@ protected:
     /// Waits for work outside the app's own thread; true when there was some.
     virtual bool awaitOutsideWork() { return false; }
 
-private:
     QQuickItem& root() const;
-    void tap(QQuickItem& target, const QString& name);
+    void tap(QQuickItem& target);
+    /// Types into the field that has the focus.
+    void typeOver(const QString& text);
+
+private:
     [[noreturn]] void giveUp(const QString& reason);
 
     std::optional<device::Device> _services;

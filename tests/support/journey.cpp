@@ -54,7 +54,7 @@ Journey::~Journey()
 
 void Journey::launch()
 {
-    launchOn(phone.on(http), sandboxBase, sandboxBase);
+    launchOn(phone.on(*transport), sandboxBase, sandboxBase);
 }
 
 void Journey::signIn(const QString& account, const QString& password)

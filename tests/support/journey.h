@@ -58,6 +58,9 @@ protected:
 
     bool awaitOutsideWork() override;
 
+    /// What `launch` gives the app.
+    device::Http* transport = &http;
+
 private:
     QTemporaryDir _sandboxData;
     QProcess _sandbox;

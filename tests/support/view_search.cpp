@@ -6,9 +6,15 @@
 namespace view {
 namespace {
 
+/// The browser engine's own items have no type information, so the sanitizer stops at any call on them.
+QList<QQuickItem*> childrenOf(const QQuickItem& parent)
+{
+    return parent.inherits("QQuickWebEngineView") ? QList<QQuickItem*>() : parent.childItems();
+}
+
 QList<QQuickItem*> topmostFirst(const QQuickItem& parent)
 {
-    QList<QQuickItem*> children = parent.childItems();
+    QList<QQuickItem*> children = childrenOf(parent);
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     std::ranges::reverse(children);
     return children;
@@ -78,10 +84,7 @@ QQuickItem* receiverAt(QQuickItem& item, QPointF scenePoint)
         if (QQuickItem* receiver = receiverAt(*child, scenePoint))
             return receiver;
     }
-    const auto is = [&](const char* type) { return item.inherits(type); };
-    const bool takesTaps =
-        is("QQuickAbstractButton") || is("QQuickMouseArea") || is("QQuickTextInput") || is("QQuickTextEdit");
-    return within && takesTaps ? &item : nullptr;
+    return within && takesTaps(item) ? &item : nullptr;
 }
 
 void scrollIntoSight(QQuickItem& item)
@@ -134,7 +137,7 @@ QStringList textsIn(QQuickItem& item)
     if (written && item.property("font").value<QFont>().family() != "Material Icons")
         texts.append(item.property("text").toString());
 
-    QList<QQuickItem*> children = item.childItems();
+    QList<QQuickItem*> children = childrenOf(item);
     if (item.parentItem() && item.parentItem()->inherits("QQuickItemView"))
         std::ranges::stable_sort(children, {}, [](const QQuickItem* row) { return std::pair(row->y(), row->x()); });
     for (QQuickItem* child : children) {
@@ -149,11 +152,18 @@ void layOut(QQuickItem& root)
 {
     // A parent's size depends on its children's and theirs on the parent's, so it is done on the way down and up.
     root.ensurePolished();
-    for (const QPointer<QQuickItem> child : root.childItems()) {
+    for (const QPointer<QQuickItem> child : childrenOf(root)) {
         if (child && child->isVisible())
             layOut(*child);
     }
     root.ensurePolished();
+}
+
+bool takesTaps(const QQuickItem& item)
+{
+    return std::ranges::any_of(
+        std::array{"QQuickAbstractButton", "QQuickMouseArea", "QQuickTextInput", "QQuickTextEdit"},
+        [&](const char* type) { return item.inherits(type); });
 }
 
 QString whyNotTappable(QQuickItem& item)

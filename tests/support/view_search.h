@@ -18,6 +18,8 @@ QStringList textsIn(QQuickItem& item);
 /// Lays out whatever is waiting for the next frame.
 void layOut(QQuickItem& root);
 
+bool takesTaps(const QQuickItem& item);
+
 /// Scrolls `item` into sight, and says why a tap on it would not reach it; empty when it would.
 QString whyNotTappable(QQuickItem& item);
 

@@ -1,10 +1,11 @@
 #include "app/main/launch_options.h"
 
 #include "core/util/addresses.h"
+#include "platform/desktop/data_folder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -69,10 +70,11 @@ void check(const Setting& setting)
 
 QString makeDataFolder(const QString& wanted)
 {
-    const QDir folder(wanted.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : wanted);
-    if (!folder.mkpath(".") || !QFileInfo(folder.path()).isWritable())
-        throw BadOption("cannot write to the data folder " + folder.path());
-    return folder.canonicalPath();
+    const QString usual = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QFileInfo folder(desktop::DataFolder::create(wanted.isEmpty() ? usual : wanted).path());
+    if (!folder.isDir() || !folder.isWritable())
+        throw BadOption("cannot write to the data folder " + (wanted.isEmpty() ? usual : wanted));
+    return folder.canonicalFilePath();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/main/launch_options.h"
+#include "platform/ui/art_provider.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -33,7 +34,7 @@ try {
     desktop::prepareProcess();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("fantasy-vornik");
-    QGuiApplication::setWindowIcon(QIcon(":/qt/qml/Vornik/Ui/ui/art/logo.svg"));
+    QGuiApplication::setWindowIcon(QPixmap::fromImage(ui::ArtProvider::draw("logo", 128)));
 
     desktop::Desktop desktop(options->desktop);
     scene::SystemClock clock;

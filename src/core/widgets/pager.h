@@ -25,13 +25,14 @@ public:
     }
 
     /// Drops any page on its way and asks for the first of a new query. The rows stay until that arrives.
-    void restart(Fetch fetch)
+    scene::Task restart(Fetch fetch)
     {
         _request.end();
         _fetch = std::move(fetch);
         _pagesShown = 0;
         _list.hasMore = false;
         next();
+        return _request;
     }
 
     void next()

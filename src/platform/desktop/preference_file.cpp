@@ -7,6 +7,10 @@ namespace desktop {
 PreferenceFile::PreferenceFile(const QString& path)
     : _settings(path, QSettings::IniFormat)
 {
+    // One app runs on a folder, so a lock is what a killed one left, and Qt would wait half a minute for it.
+    QFile::remove(path + ".lock");
+    QFile::remove(path + ".lock.rmlock");
+
     // Qt parses a section, and so notices its damage, only when its keys are asked for.
     _settings.allKeys();
     if (_settings.status() == QSettings::FormatError)

@@ -183,10 +183,12 @@ auto rowsOf(const Records& records, MakeRow makeRow)
 } // namespace ui
 
 // clang-format off
+// NOLINTBEGIN(bugprone-macro-parentheses)
 /// A `ui::List<Row>` as a public member, a constant property and an object name in one line.
 #define UI_LIST(Row, name) \
     Q_PROPERTY(ui::ListBase* name READ name##Handle CONSTANT) \
 public: \
     ui::ListBase* name##Handle() { return &name; } \
     ui::List<Row> name{this, #name};
+// NOLINTEND(bugprone-macro-parentheses)
 // clang-format on

@@ -7,14 +7,17 @@ Rectangle {
 
     required property LoginController screen
 
-    // A form is built when it is first needed, so that the start screen is up at once.
+    // Read and built only while it is shown, so that the start screen is up at once.
     component Panel: Loader {
         required property ControlHandle control
+        required property url file
+        required property LoginController screen
 
         objectName: control.objectName
         anchors.fill: parent
         active: control.visible
         visible: active
+        Component.onCompleted: setSource(file, { screen })
     }
 
     gradient: Gradient {
@@ -22,24 +25,17 @@ Rectangle {
         GradientStop { position: 0.36; color: Theme.bg }
     }
 
-    Column {
+    Item {
         objectName: root.screen.startPanel.objectName
+        anchors.fill: parent
         visible: root.screen.startPanel.visible
-        width: parent.width
-        spacing: 200
 
         Brand { width: parent.width }
-        PrimaryButton {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width - 2 * Theme.wideGutter
-            control: root.screen.Button_Retry
-            iconName: "refresh"
-            text: "Try Again"
-        }
-        LoadingAnimation { anchors.horizontalCenter: parent.horizontalCenter; visible: !root.screen.Button_Retry.visible }
+        LoadingAnimation { anchors.centerIn: parent; visible: !root.screen.Button_Retry.visible }
+        Panel { control: root.screen.Button_Retry; objectName: ""; file: "RetryOffer.qml"; screen: root.screen }
     }
 
-    Panel { control: root.screen.loginPanel; sourceComponent: SignInForm { screen: root.screen } }
-    Panel { control: root.screen.signUpPanel; sourceComponent: SignUpForm { screen: root.screen } }
-    Panel { control: root.screen.resetPasswordPanel; sourceComponent: ForgotPasswordForm { screen: root.screen } }
+    Panel { control: root.screen.loginPanel; file: "SignInForm.qml"; screen: root.screen }
+    Panel { control: root.screen.signUpPanel; file: "SignUpForm.qml"; screen: root.screen }
+    Panel { control: root.screen.resetPasswordPanel; file: "ForgotPasswordForm.qml"; screen: root.screen }
 }

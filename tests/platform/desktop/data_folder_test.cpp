@@ -39,10 +39,13 @@ TEST_F(DataFolderTest, ADamagedPreferenceFileReadsAsNothingStored)
 {
     options.dataFolder = scratch.path();
     writeFile(scratch.filePath("preferences.ini"), "[General]\nteam_name=Lions\n\xFF\x01\xFE garbage\n");
+    writeFile(scratch.filePath("preferences.ini.lock"), "");
+    const QDeadlineTimer wellBeforeTheLockGoesStale(20'000);
 
     EXPECT_FALSE(device().preferences.has("team_name"));
     device().preferences.setNumber("UserId", 7);
     EXPECT_EQ(readFile(scratch.filePath("preferences.ini")), "[General]\nUserId=7\n");
+    EXPECT_FALSE(wellBeforeTheLockGoesStale.hasExpired());
 }
 
 TEST_F(DataFolderTest, WithoutAKeyStoreTheTokenLastsOneRunAndReachesNoFile)

@@ -18,7 +18,9 @@ public:
     void openHub(const QByteArray& account)
     {
         openHome();
-        app->mainScene()->wallet.verifyAccountPanel.show();
+        tap("HomeBottomBar/wallet");
+        server.answerRest(R"({"status":1,"data":{}})");
+        tap("Button_Verify");
         answerAccount(account);
     }
 

@@ -25,6 +25,8 @@ QtObject {
     readonly property color greenInk: "#06281A"
     readonly property color red: "#FF8585"
     readonly property color redTint: "#3A1F2B"
+    readonly property color debit: "#FF0000"
+    readonly property color credit: "#00FF00"
     readonly property color substitute: "#F59BEC"
     readonly property color toastGreen: "#13724A"
     readonly property color toastRed: "#B3303A"

@@ -33,6 +33,7 @@ PickField {
         modal: true
         dim: false
         focus: true
+        closePolicy: T.Popup.CloseOnPressOutside
         onOpened: options.positionViewAtIndex(root.choice.index, ListView.Center)
 
         background: Rectangle { radius: Theme.controlRadius; color: Theme.raised; border.color: Theme.edge }
@@ -43,6 +44,12 @@ PickField {
             clip: true
             model: menu.visible ? root.choice.options : []
             boundsBehavior: Flickable.StopAtBounds
+            focus: true
+
+            // While the options are open, the back key closes them and not the screen.
+            Keys.onShortcutOverride: event => event.accepted = true
+            Keys.onEscapePressed: menu.close()
+            Keys.onBackPressed: menu.close()
 
             delegate: MenuRow {
                 required property int index

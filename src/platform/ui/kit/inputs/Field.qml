@@ -20,6 +20,9 @@ ColumnLayout {
     property bool isPaste: false
     property int hints: Qt.ImhNone
 
+    // Comes before the input sees the key; accepting the event keeps it from the input.
+    signal keyPressed(var event)
+
     visible: control.visible
     spacing: 6
 
@@ -67,6 +70,7 @@ ColumnLayout {
             longPress.stop()
             InputFieldManager.openKeyboard()
         }
+        Keys.onPressed: event => root.keyPressed(event)
         Component.onCompleted: follow()
 
         background: FieldFrame { active: input.activeFocus; usable: root.control.enabled; error: root.error }

@@ -5,7 +5,7 @@ Image {
     property string name
     property int size: 48
 
-    source: name ? `qrc:/qt/qml/Vornik/Ui/ui/art/${name}.svg` : ""
+    source: name ? `image://art/${name}` : ""
     sourceSize.height: size
     fillMode: Image.PreserveAspectFit
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QQuickImageProvider>
+
+namespace ui {
+
+/// Draws "image://art/<name>" from the art folder. Asking `Image` to read an SVG file would first load every image
+/// format that Qt has, which costs a sixth of the app's start.
+class ArtProvider : public QQuickImageProvider {
+public:
+    ArtProvider();
+
+    static QImage draw(const QString& name, int height);
+    QImage requestImage(const QString& name, QSize* size, const QSize& requestedSize) override;
+};
+
+} // namespace ui

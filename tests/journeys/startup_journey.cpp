@@ -1,0 +1,84 @@
+#include "platform/desktop/browser_sign_in.h"
+#include "support/journey.h"
+
+#include <QTest>
+
+namespace {
+
+class StartupJourney : public Journey {
+protected:
+    ~StartupJourney() override { quit(); }
+
+    /// Taps the Google button, and picks the account on the provider's page as a browser would.
+    void signInWithGoogle(const QString& account)
+    {
+        const device::Device fakes = phone.on(http);
+        launchOn({fakes.system, fakes.keyboard, http, fakes.preferences, fakes.credentials, fakes.gallery, fakes.audio,
+                  google, fakes.apple, fakes.push, fakes.crashReports, fakes.links, fakes.installer},
+                 sandboxBase, sandboxBase);
+        tap("ageValidationSignIn");
+        tap("Button_Google");
+        fetch(phone.system.opened.takeLast().replace("/authorize", "/approve/" + account));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !phone.credentials.stored.isEmpty(); }, 60'000));
+        settle();
+    }
+
+    void completeProfile()
+    {
+        type("IF_Set_Team_Name", "Night Owls");
+        choose("state_Dropdown", "Goa");
+        tap("Button_SaveTeamName");
+        tap("Button_Yes");
+        EXPECT_TRUE(isShown("HomeBottomBar")) << qPrintable(popupText());
+    }
+
+    desktop::BrowserSignIn google{http,
+                                  phone.system,
+                                  {"vornik-sandbox", sandboxBase + "oauth/authorize", sandboxBase + "oauth/token",
+                                   sandboxBase + "oauth/userinfo"}};
+};
+
+TEST_F(StartupJourney, AGoogleUserCompletesTheProfile)
+{
+    signInWithGoogle("arjun");
+    tap("Button_SaveTeamName");
+    snap("profile-completion");
+    advance(2s);
+    tap("Dob_BTn");
+    snap("date-picker");
+    tap("DatePicker/ok");
+    tap("state_Dropdown");
+    snap("dropdown");
+    pressBack();
+    completeProfile();
+}
+
+TEST_F(StartupJourney, AGoogleUserOfThePartnerIsAskedForConsent)
+{
+    signInWithGoogle("meera");
+    snap("partner-consent");
+    tap("Button_Agree");
+    completeProfile();
+}
+
+TEST_F(StartupJourney, ANewerVersionIsOfferedAndMaintenanceIsWaitedOut)
+{
+    postToSandbox("sandbox/version", R"({"version":"1.1.0"})");
+    launch();
+    snap("update");
+    phone.installer.mismatch = "the package is not signed by us.";
+    tap("btn_download");
+    snap("update-refused");
+    pressBack();
+
+    postToSandbox("sandbox/maintenance", R"({"seconds":90})");
+    emit phone.system.focusChanged(true);
+    settle();
+    snap("maintenance");
+    advanceWorld(3min);
+    tap("m_restartAppButton");
+    pressBack();
+    EXPECT_TRUE(canTap("Button_SignIn"));
+}
+
+} // namespace
