@@ -17,8 +17,7 @@ public:
     void awaitReview()
     {
         advanceWorld(31s);
-        tap("Back_Button");
-        openHub();
+        drag("verifications", {0, 300});
     }
 
     void verifyContact(const QString& field, const QString& value)

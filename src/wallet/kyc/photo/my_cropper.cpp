@@ -69,7 +69,8 @@ void MyCropper::drag(int edges, QPointF distance)
 void MyCropper::open(const QImage& picture)
 {
     _picture = picture;
-    offThread(*this, std::bind_front(previewOf, picture), [this](const QImage& small) {
+    const auto shrink = [picture] { return duplicateTexture(previewOf(picture)); };
+    offThread(*this, shrink, [this](const QImage& small) {
         preview.picture = small;
         region = wholePicture;
         show();
