@@ -43,7 +43,9 @@ TEST_F(DocumentsTest, ThePanFormSendsAJpegOfTheCroppedRegion)
     const int halfWidth = int(item("preview").width() / 2);
     drag("right", {-halfWidth, 0});
     drag("region", {halfWidth + 5, 0});
-    tap("Button_Crop");
+    wallet::MyCropper::instance->Button_Crop.click();
+    EXPECT_TRUE(isLoading()) << "the spinner turns while another thread encodes";
+    settle();
     EXPECT_EQ(textOf(panPhoto), "PAN Card image uploaded!");
 
     tap("Button_PanVerify");

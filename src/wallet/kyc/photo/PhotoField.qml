@@ -31,10 +31,10 @@ ColumnLayout {
                 size: Theme.controlHeight
                 tone: Theme.amber
 
-                PictureItem {
+                Picture {
                     id: thumbnail
                     anchors.fill: parent
-                    picture: root.control.picture
+                    control: root.control.photo
                     radius: Theme.tileRadius
                     crop: true
                 }

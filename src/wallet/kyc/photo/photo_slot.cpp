@@ -18,7 +18,7 @@ void PhotoSlot::setLabels(const QString& empty, const QString& filled)
 {
     _emptyLabel = empty;
     _filledLabel = filled;
-    keep(_imageBase64, picture());
+    keep(_imageBase64, photo.picture());
 }
 
 void PhotoSlot::crop(const QString& path)
@@ -35,7 +35,7 @@ void PhotoSlot::crop(const QString& path)
 void PhotoSlot::keep(const QString& base64Image, const QImage& texture)
 {
     _imageBase64 = base64Image;
-    picture = texture;
+    photo.picture = texture;
     text = base64Image.isEmpty() ? _emptyLabel : _filledLabel;
 }
 

@@ -12,7 +12,7 @@ class PhotoSlot : public ui::Button {
     QML_UNCREATABLE("Owned by a screen")
 
     /// The crop, at a size for showing.
-    UI_PROPERTY(QImage, picture, QImage())
+    UI_CONTROL(ui::Image, photo)
 
 public:
     PhotoSlot(core::Screen* owner, const char* name);
