@@ -1,5 +1,6 @@
 #include "kyc_test.h"
 
+#include "support/view_search.h"
 #include "wallet/kyc/kyc_rules.h"
 #include "wallet/kyc/photo/cropping.h"
 
@@ -44,6 +45,7 @@ TEST_F(DocumentsTest, ThePanFormSendsAJpegOfTheCroppedRegion)
     drag("right", {-halfWidth, 0});
     drag("region", {halfWidth + 5, 0});
     wallet::MyCropper::instance->Button_Crop.click();
+    view::layOut(*app->window().contentItem());
     EXPECT_TRUE(isLoading()) << "the spinner turns while another thread encodes";
     settle();
     EXPECT_EQ(textOf(panPhoto), "PAN Card image uploaded!");
