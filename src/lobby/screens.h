@@ -1,7 +1,10 @@
 #pragma once
 
-#include "core/context.h"
 #include "lobby/contests/my_contest.h"
+#include "lobby/home/home.h"
+#include "lobby/keys/buy_key.h"
+#include "lobby/keys/exit_key.h"
+#include "lobby/keys/my_key_purchase.h"
 #include "lobby/matches/matches_list.h"
 
 namespace lobby {
@@ -12,6 +15,10 @@ struct Screens {
 
     MatchesList matchesPanel{context};
     MyContest contestPanel{context};
+    BuyKey key_BuyPanel{context};
+    ExitKey exitKeypanel{context};
+    MyKeyPurchase myKeysPanel{context, key_BuyPanel, exitKeypanel};
+    Home home{context, key_BuyPanel, exitKeypanel};
 };
 
 } // namespace lobby

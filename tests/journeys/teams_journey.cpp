@@ -113,6 +113,23 @@ TEST_P(TeamsJourney, OneTeamJoinsAtOnceAndSeveralGoThroughThePicker)
     EXPECT_EQ(frontScreen(), "MyContest");
 }
 
+TEST_P(TeamsJourney, KeysAreBoughtFromALevelAndFromItsJoinDialog)
+{
+    openMatches();
+    tap("matchesListContainer/1");
+    tap("Level_Container/4/Join");
+    tap("Buy_Key");
+    EXPECT_THAT(texts("Level_Container/4"), Contains("1 Keys"));
+
+    tap("Level_Container/4/Join");
+    tap("Button_BuyKey");
+    tap("Buy_Key");
+    EXPECT_EQ(textOf("join_level"), "Join Level 5");
+    EXPECT_EQ(textOf("total_Key"), "2");
+    tap("Button_Join");
+    EXPECT_EQ(toastText(), "You joined 1 contest.");
+}
+
 TEST_P(TeamsJourney, StartedMatchesAreListedPageByPage)
 {
     openMatches();

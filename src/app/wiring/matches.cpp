@@ -3,10 +3,23 @@
 #include "core/state/game_manager.h"
 
 namespace app {
+namespace {
 
+using lobby::BuyKey;
 using lobby::MatchesList;
 using lobby::MyContest;
 using teambuilder::PlayerList;
+
+void wireKeyPurchase(MyContest* contest, BuyKey* buyKey)
+{
+    QObject::connect(contest, &MyContest::buyKeysAsked, buyKey, &BuyKey::Key_BuyContest);
+    QObject::connect(&contest->ConfirmationPanel, &lobby::ConfirmationJoinContest::buyKeysAsked, buyKey,
+                     &BuyKey::Buy_Key_JoinContest);
+    QObject::connect(buyKey, &BuyKey::boughtFromLevelRow, contest, &MyContest::keysBought);
+    QObject::connect(buyKey, &BuyKey::boughtFromJoinDialog, contest, &MyContest::keysBought);
+}
+
+} // namespace
 
 void wireMatches(MainScene& scene)
 {
@@ -14,6 +27,7 @@ void wireMatches(MainScene& scene)
     MyContest& contest = scene.lobby.contestPanel;
     scene.bottomBar.setPage(core::HomeBottomBar::Matches, matches);
     scene.mainMenu.contestPanel = &contest;
+    wireKeyPurchase(&contest, &scene.lobby.key_BuyPanel);
 
     const auto returnToFreshList = [&] {
         core::Screen::game().gotoMatchScreen = true;

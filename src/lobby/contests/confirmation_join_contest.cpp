@@ -93,8 +93,6 @@ void ConfirmationJoinContest::JoinContest()
 
 void ConfirmationJoinContest::buyKeys()
 {
-    game().key_selectedPanel = core::KeyBuy::contestjoinPanel;
-    game().add_selectedPanel = core::addcash::contestjoinPanel;
     hide();
     emit buyKeysAsked(_level);
 }

@@ -73,8 +73,6 @@ void MyContest::JoinContest_Confirmation(int row)
     if (level.Quantity <= 0) {
         if (!level.Ladder.is_purchasable)
             return redToast(Constants::MSG_JOIN_CONTEST_SCREEN_LEVEL_UNLOCK);
-        game().key_selectedPanel = core::KeyBuy::contestPanel;
-        game().add_selectedPanel = core::addcash::contestPanel;
         emit buyKeysAsked(level);
         return;
     }

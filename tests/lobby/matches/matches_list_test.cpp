@@ -1,4 +1,3 @@
-#include "core/shell/main_menu.h"
 #include "lobby/matches/match_row.h"
 #include "support/match_test.h"
 
@@ -87,7 +86,7 @@ TEST_F(MatchesListTest, PlayNowReplacesTheRowsWithoutAskingAgain)
     openMatches({match(R"("Status":1)"), match(R"("Status":1)")});
     tap("home");
     server.answerRest();
-    core::MainMenu::instance->MatcheList();
+    tap("Button_PlayNow");
     server.expectGet("matches/upcoming").reply(listOf({match(R"("Status":1)")}));
     EXPECT_EQ(rows(), 1);
     EXPECT_THAT(server.waiting(), ElementsAre("GET matches/sport-types"));
