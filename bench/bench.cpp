@@ -146,8 +146,10 @@ protected:
 
     void launch() override
     {
-        if (!app)
-            return Journey::launch();
+        if (!app) {
+            Journey::launch();
+            connect(&app->window(), &QQuickWindow::frameSwapped, this, &Tour::frameDrawn);
+        }
         returnHome();
         if (app->mainScene())
             logOut();
@@ -177,9 +179,13 @@ private:
     bool awaitOutsideWork() override
     {
         drawFrame();
-        if (!openings.contains(frontScreen()))
-            openings[frontScreen()] = _sinceCause.isValid() ? double(_sinceCause.nsecsElapsed()) / 1e6 : 0;
         return Bench::awaitOutsideWork();
+    }
+
+    void frameDrawn()
+    {
+        if (_sinceCause.isValid() && !openings.contains(frontScreen()))
+            openings[frontScreen()] = double(_sinceCause.nsecsElapsed()) / 1e6;
     }
 
     QElapsedTimer _sinceCause;

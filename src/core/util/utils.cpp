@@ -17,6 +17,8 @@ namespace {
 
 constexpr qsizetype recentPictureBytes = 8 << 20;
 constexpr int longestSide = 1600;
+/// Packing harder would hold up the frames in which a list fills.
+constexpr int lightCompression = 85;
 
 QImage pictureIn(const device::HttpReply& reply)
 {
@@ -146,7 +148,7 @@ void Utils::finishDownload(const QString& url, const device::HttpReply& reply)
 
     QSaveFile file(cachePathOf(url));
     if (QDir().mkpath(QFileInfo(file.fileName()).path()) && file.open(QIODevice::WriteOnly)
-        && picture.save(&file, "PNG"))
+        && picture.save(&file, "PNG", lightCompression))
         file.commit();
     remember(url, picture);
     for (const auto& [ticket, show] : finished.mapped().waiting)

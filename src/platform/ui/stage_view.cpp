@@ -117,6 +117,13 @@ void StageView::restack()
     if (!std::exchange(_restackDue, false))
         return;
 
+    // The tabs and what is shown again and again keep their views; a closed page or dialog gives its memory back.
+    std::erase_if(_slots, [](const auto& each) {
+        using enum scene::Layer;
+        const scene::Screen* screen = each.second->screen();
+        return !screen || (!screen->isShown() && screen->layer() != Tab && screen->layer() != Overlay);
+    });
+
     bool hidden = false;
     bool blocked = false;
     ScreenSlot* front = nullptr;
