@@ -7,6 +7,8 @@
 #include "wallet/history/key_history.h"
 #include "wallet/history/transaction_history.h"
 #include "wallet/invoices/billing_controller.h"
+#include "wallet/kyc/hub/verify_account.h"
+#include "wallet/kyc/photo/my_cropper.h"
 
 namespace wallet {
 
@@ -20,6 +22,12 @@ struct Screens {
     TransactionHistory panel_transaction{context};
     KeyHistory panel_keyhistory{context};
     Billingcontroller gst_Panel{context};
+
+    MyCropper cropper{context};
+    MobileVefiction mobileVerify{context};
+    EmailVerification emailVerify{context};
+    Otp_Verify OTP_Verify_Panel{mobileVerify, emailVerify};
+    VerifyAccount verifyAccountPanel{mobileVerify, emailVerify, OTP_Verify_Panel};
 };
 
 } // namespace wallet

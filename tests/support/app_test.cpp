@@ -16,6 +16,8 @@ void AppTest::openMainScene()
     phone.credentials.stored = "secret-token";
     phone.preferences.setText("team_name", "Asha XI");
     phone.preferences.setNumber("UserId", 7);
+    if (!phone.preferences.has("IsNewUser"))
+        phone.preferences.setNumber("IsNewUser", 0);
     launch();
     passGate();
     advance(2s);

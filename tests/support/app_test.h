@@ -11,6 +11,7 @@ public:
     /// Starts with nobody signed in, and stops at the sign-in panel.
     void openSignIn();
     /// Starts as a returning user, and stops at the first moment of the main scene, its requests waiting.
+    /// The tour is over, unless the test has set "IsNewUser".
     void openMainScene();
     /// The same, with Home's requests answered by empty replies.
     void openHome();

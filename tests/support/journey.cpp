@@ -62,6 +62,8 @@ void Journey::signIn(const QString& account, const QString& password)
     type("IF_email_mobile_InputText", account);
     type("IF_password_Text", password);
     tap("Button_SignIn");
+    if (!keepWelcome)
+        dismissWelcome();
 }
 
 void Journey::signUp(const QString& mobile)
@@ -82,6 +84,16 @@ void Journey::signUp(const QString& mobile)
     type("IF_Confirm_Password", demoPassword);
     tap("Button_SaveTeamName");
     tap("Button_Yes");
+    if (!keepWelcome)
+        dismissWelcome();
+}
+
+void Journey::dismissWelcome()
+{
+    for (const char* button : {"Tour/skipButton", "m_bannerCloseButton"}) {
+        if (canTap(button))
+            tap(button);
+    }
 }
 
 void Journey::openAsDemo()

@@ -39,6 +39,8 @@ public:
     void signUp(const QString& mobile);
     /// Starts the app and stops on Home as the demo user.
     void openAsDemo();
+    /// Skips the tour and closes the banners. Signing in or up ends with this, unless `keepWelcome` is set.
+    void dismissWelcome();
 
     /// Moves the sandbox's clock and the app's together.
     void advanceWorld(std::chrono::seconds time);
@@ -51,6 +53,7 @@ public:
     /// "http://127.0.0.1:N/"
     QString sandboxBase;
     WatchedHttp http;
+    bool keepWelcome = false;
 
 protected:
     Journey();

@@ -6,6 +6,31 @@ std::vector<Route> routes()
 {
     return {
         {"SignIn", {"GET app/version", "GET home/common", "POST auth/login"}, [](Journey& user) { user.openAsDemo(); }},
+        {"Home",
+         {"GET home/info", "GET home/banner", "GET users/list-leaderboard", "POST users/unsubscribe"},
+         [](Journey& user) {
+             user.keepWelcome = true;
+             user.openAsDemo();
+             user.tap("skipButton");
+             user.tap("slides/0/m_dontShowButton");
+         }},
+        {"Keys",
+         {"GET ladders/index", "GET coupon/key-list", "POST ladders/apply-coupon", "POST ladders/store",
+          "POST contests/exit"},
+         [](Journey& user) {
+             user.openAsDemo();
+             for (const char* step : {"mykeys", "cards/0/buy_Key", "coupons/0/m_buttonApplyCoupon", "Buy_Key",
+                                      "cards/7/buy_Key", "accept_btn", "Exit_Key"})
+                 user.tap(step);
+         }},
+        {"NewsAndLeaderboard",
+         {"POST users/leaderboard", "GET users/notifications", "GET news/index", "GET news/read/#"},
+         [](Journey& user) {
+             user.openAsDemo();
+             for (const char* step : {"m_leaderBoardButton", "m_backButton", "btn_notification",
+                                      "btn_notification_back", "btn_News", "newsContener/0"})
+                 user.tap(step);
+         }},
         {"SignUp",
          {"POST auth/register", "POST auth/register/verify/#", "GET home/index", "POST users/save-user-info"},
          [](Journey& user) {

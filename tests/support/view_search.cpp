@@ -6,9 +6,15 @@
 namespace view {
 namespace {
 
+/// The browser engine's own items have no type information, so the sanitizer stops at any call on them.
+QList<QQuickItem*> childrenOf(const QQuickItem& parent)
+{
+    return parent.inherits("QQuickWebEngineView") ? QList<QQuickItem*>() : parent.childItems();
+}
+
 QList<QQuickItem*> topmostFirst(const QQuickItem& parent)
 {
-    QList<QQuickItem*> children = parent.childItems();
+    QList<QQuickItem*> children = childrenOf(parent);
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     std::ranges::reverse(children);
     return children;
@@ -131,7 +137,7 @@ QStringList textsIn(QQuickItem& item)
     if (written && item.property("font").value<QFont>().family() != "Material Icons")
         texts.append(item.property("text").toString());
 
-    QList<QQuickItem*> children = item.childItems();
+    QList<QQuickItem*> children = childrenOf(item);
     if (item.parentItem() && item.parentItem()->inherits("QQuickItemView"))
         std::ranges::stable_sort(children, {}, [](const QQuickItem* row) { return std::pair(row->y(), row->x()); });
     for (QQuickItem* child : children) {
@@ -146,7 +152,7 @@ void layOut(QQuickItem& root)
 {
     // A parent's size depends on its children's and theirs on the parent's, so it is done on the way down and up.
     root.ensurePolished();
-    for (const QPointer<QQuickItem> child : root.childItems()) {
+    for (const QPointer<QQuickItem> child : childrenOf(root)) {
         if (child && child->isVisible())
             layOut(*child);
     }

@@ -31,6 +31,16 @@ void wireDeposit(MainScene& scene)
     QObject::connect(&deposit, &wallet::AddCash::paymentEnded, &balances, &MyBalance::MyBalanceRequest);
 }
 
+void wireVerification(wallet::Screens& screens)
+{
+    MyBalance& balances = screens.myBalancePanel;
+    openInPlaceOf(balances, &MyBalance::verificationRequested, screens.verifyAccountPanel);
+    QObject::connect(&screens.verifyAccountPanel, &wallet::VerifyAccount::closed, &balances, [&] {
+        if (core::Screen::game().verifyAccount == core::VerifyAccountScreen::myBalance)
+            balances.show();
+    });
+}
+
 } // namespace
 
 void wireWallet(MainScene& scene)
@@ -48,6 +58,7 @@ void wireWallet(MainScene& scene)
     QObject::connect(&screens.panel_keyhistory, &wallet::History::closed, &balances, &MyBalance::show);
 
     wireDeposit(scene);
+    wireVerification(screens);
 }
 
 } // namespace app

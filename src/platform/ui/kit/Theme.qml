@@ -38,6 +38,14 @@ QtObject {
     readonly property var metalTop: ["#F5BB90", "#F4F8FF", "#FFEDA6"]
     readonly property var metalBottom: ["#CF8350", "#A3B2CC", "#E8B52F"]
     readonly property var metalTint: ["#33211C", "#25314D", "#352C16"]
+    // Each group's stretch of the road, from top to bottom.
+    readonly property var zones: [
+        ["#1C1318", "#3E2419"], ["#0F1628", "#1D2946"], ["#3A2D12", "#12131D", "#12131D", "#3A2D12"]
+    ]
+    readonly property color dullGold: "#8A7638"
+    readonly property color kerb: "#46537A"
+    readonly property color roadMarking: "#8793B5"
+    readonly property color usedBadge: "#4A5778"
 
     readonly property string family: "Inter"
     readonly property string iconFamily: "Material Icons"
@@ -67,5 +75,6 @@ QtObject {
     readonly property int keyboardTime: 300 * motion
     readonly property int scrollTime: 500 * motion
     readonly property int fillTime: 600 * motion
+    readonly property int glideTime: 1000 * motion
     readonly property int spinTime: 900
 }

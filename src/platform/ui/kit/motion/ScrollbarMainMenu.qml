@@ -6,7 +6,7 @@ SmoothScrollTween {
     property real restPosition: 0
     property bool shown: scrollRect.visible
 
-    duration: 1000 * Theme.motion
+    duration: Theme.glideTime
     easing.type: Easing.Linear
     onShownChanged: if (shown) scrollToPosition(restPosition)
 }

@@ -6,6 +6,8 @@ PictureItem {
     id: root
 
     property ImageHandle control: null
+    // A picture held in memory; a row of a list gives its own.
+    property var pixels: control?.picture
     property string placeholder
     property int size: 48
 
@@ -17,8 +19,8 @@ PictureItem {
     Binding {
         target: root
         property: "picture"
-        value: root.control?.picture
-        when: root.control !== null
+        value: root.pixels
+        when: root.pixels !== undefined
     }
 
     Art {

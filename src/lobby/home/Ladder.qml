@@ -1,0 +1,129 @@
+import QtQuick
+import Vornik.Lobby
+import Vornik.Ui
+
+// The road from level 1 to the trophy. Places on it are given for a width of 390.
+Flickable {
+    id: root
+
+    required property Home home
+    readonly property real stretch: width / 390
+    readonly property real labelWidth: Math.round(86 * Math.min(1, stretch))
+    // A narrow screen has to fit Play beside the lowest pill.
+    readonly property real pillWidth: Math.min(196, width - 148)
+
+    // What the tour points at.
+    readonly property alias firstLevel: firstLevel
+    readonly property alias trophy: trophy
+    readonly property alias goldPill: goldPill
+    readonly property alias upperRedeem: upperRedeem
+    readonly property alias topReward: topReward
+
+    component RedeemLabel: PrimaryButton {
+        id: label
+
+        property bool ready
+
+        small: true
+        topInset: 4
+        text: "Redeem"
+        fill: ready ? Theme.green : Qt.alpha(Theme.bg, 0.3)
+        stroke: ready ? Theme.green : Theme.kerb
+        tone: ready ? Theme.greenInk : Theme.muted
+
+        Rectangle { x: label.width / 2 - 1; y: -8; width: 2; height: 12; color: label.stroke }
+    }
+
+    objectName: "ladder"
+    contentHeight: 1280
+    clip: true
+    pixelAligned: true
+    boundsBehavior: Flickable.StopAtBounds
+    flickableDirection: Flickable.VerticalFlick
+    Component.onCompleted: descent.shown = true
+
+    // Only on arrival: coming back from another screen leaves the road where it was.
+    ScrollbarMainMenu { id: descent; scrollRect: root; restPosition: 1; shown: false }
+    CustomScrollView { targetScrollRect: root }
+
+    RoadPicture {
+        objectName: "road"
+        width: root.width
+        height: root.contentHeight
+        reached: root.home.highestLevel
+        decoration: root.home.road_bg
+        zones: Theme.zones
+        metals: Theme.metal
+        kerb: Theme.kerb
+        bed: Theme.line
+        marking: Theme.roadMarking
+        trail: Theme.amber
+    }
+    Tappable {
+        control: root.home.btnexit_tootltip
+        width: root.width
+        height: root.contentHeight
+        visible: root.home.message_tooltip.visible
+        text: "Close the tooltip"
+    }
+
+    Column {
+        id: trophy
+
+        x: Math.round((root.width - width) / 2)
+        y: 38
+        width: 144
+
+        Overline { width: parent.width; text: "CONQUER 22 LEVELS"; font.letterSpacing: 0.6; centred: true }
+        Title { width: parent.width; bottomPadding: 9; text: "₹1 Crore"; color: Theme.metal[2]; centred: true }
+        Art { anchors.horizontalCenter: parent.horizontalCenter; name: "trophy"; size: 96 }
+    }
+    Item { id: firstLevel; x: 48 * root.stretch - 26; y: 1150; width: 52; height: 52 }
+    Item { id: topReward; x: (root.width - width) / 2; y: 490; width: root.labelWidth; height: 44 }
+
+    RedeemLabel {
+        x: Math.round(135 * root.stretch - width / 2)
+        y: 968
+        width: root.labelWidth
+        control: root.home.exitBtn_l7
+        ready: root.home.keysAtLevel8
+    }
+    RedeemLabel {
+        id: upperRedeem
+
+        x: Math.round(195 * root.stretch - width / 2)
+        y: 728
+        width: root.labelWidth
+        control: root.home.exitBtn_l12
+        ready: root.home.keysAtLevel13
+    }
+    BuyPill { y: 1214; width: root.pillWidth; group: 0; control: root.home.brounz_Key_Purchase }
+    BuyPill { y: 1092; width: root.pillWidth; group: 1; control: root.home.silver_Key_Purchase }
+    BuyPill { id: goldPill; y: 852; width: root.pillWidth; group: 2; control: root.home.gold_Key_Purchase }
+    IconButton {
+        x: Math.round(354 * root.stretch - width / 2)
+        y: 972
+        control: root.home.uTurnBtn
+        iconName: "u_turn_left"
+        size: 22
+        text: "What if I lose?"
+
+        background: Rectangle { radius: height / 2; color: Theme.bg; border.color: Theme.kerb }
+        topInset: 4
+        bottomInset: 4
+        leftInset: 4
+        rightInset: 4
+    }
+
+    Repeater {
+        objectName: root.home.level_keys.objectName
+        model: root.home.level_keys.model
+
+        LevelNode {
+            x: Math.round(centreX * root.stretch)
+            y: centreY
+            home: root.home
+            labelWidth: root.labelWidth
+        }
+    }
+}

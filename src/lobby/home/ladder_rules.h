@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/state/enums.h"
+#include "lobby/home/records.h"
+
+namespace lobby {
+
+/// A level as the road shows it. A reward that the server has not given is empty.
+struct LevelNodeRow {
+    int level;
+    int group;
+    double centreX;
+    double centreY;
+    int held;
+    int used;
+    bool paysWin;
+    QString winReward;
+    bool paysLoss;
+    QString loseReward;
+};
+BOOST_DESCRIBE_STRUCT(LevelNodeRow, (),
+                      (level, group, centreX, centreY, held, used, paysWin, winReward, paysLoss, loseReward))
+
+/// 5000, 25,000, 2.5 Lakh or 1 Crore.
+QString FormatNumberToLakh(int rupees);
+
+/// The level's record, found by its place in the reply; the defaults when the reply stops short of it.
+HomeInfoKeysData levelIn(const HomeInfoResponse& ladder, int level);
+/// The group's last level that has `flag` set.
+std::optional<HomeInfoKeysData> lastLevelWith(const HomeInfoResponse& ladder, core::KeyGroup group,
+                                              bool HomeInfoKeysData::*flag);
+/// The tooltip text of the first level that has this id.
+QString messageOfLevel(const HomeInfoResponse& ladder, int level);
+
+/// Every level from the bottom up, whatever the reply holds.
+std::vector<LevelNodeRow> nodesOf(const HomeInfoResponse& ladder);
+
+} // namespace lobby

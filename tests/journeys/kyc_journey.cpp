@@ -1,0 +1,183 @@
+#include "support/journey.h"
+#include "support/photos.h"
+#include "support/view_search.h"
+
+#include <QTest>
+
+namespace {
+
+class KycJourney : public Journey {
+public:
+    void openHub()
+    {
+        tap("HomeBottomBar/wallet");
+        tap("Button_Verify");
+    }
+
+    void awaitReview()
+    {
+        advanceWorld(31s);
+        drag("verifications", {0, 300});
+    }
+
+    void verifyContact(const QString& field, const QString& value)
+    {
+        tap(field + "_Button");
+        type(field, value);
+        snap("kyc-" + field);
+        tap("Send_OTP");
+        type("otp", lastOtp());
+        snap("kyc-otp");
+        tap("Otp_Submit");
+        EXPECT_EQ(textOf(field), value);
+        advance(2s);
+    }
+
+    void reject(const QByteArray& user, const QByteArray& item)
+    {
+        postToSandbox("sandbox/kyc/reject",
+                      R"({"user":")" + user + R"(","item":")" + item
+                          + R"(","comment":"The photo is too dark to read."})");
+    }
+
+    /// Follows the only link of the web page whose address holds `page`, as a user with a keyboard would.
+    bool followLinkOn(const QString& page)
+    {
+        const auto address = [this] {
+            const QObject* web = isShown("OpenURLScreen") ? webView() : nullptr;
+            return web && !web->property("loading").toBool() ? web->property("url").toString() : QString();
+        };
+        if (!QTest::qWaitFor([&] { return address().contains(page); }, 30'000))
+            return false;
+        for (int tries = 0; tries < 60 && address().contains(page); ++tries) {
+            webView()->forceActiveFocus();
+            press(Qt::Key_Tab);
+            press(Qt::Key_Return);
+            QTest::qWait(500);
+        }
+        return !address().contains(page);
+    }
+
+private:
+    QQuickItem* webView()
+    {
+        const auto items = view::shownItems(item("OpenURLScreen"));
+        const auto found =
+            std::ranges::find_if(items, [](auto* each) { return each->inherits("QQuickWebEngineView"); });
+        return found == items.end() ? nullptr : *found;
+    }
+};
+
+TEST_F(KycJourney, ANewUserVerifiesEverythingByTheForms)
+{
+    launch();
+    signUp("9811122233");
+    advance(2s);
+    openHub();
+    snap("kyc-hub-new");
+    verifyContact("email", "meera.nair@example.com");
+
+    tap("adders_Button");
+    tap("btn_manual_poup");
+    tap("addressContener/1");
+    type("userName", "Meera Nair");
+    type("addhar_Number", "abc1234567");
+    offerPhoto(*this);
+    pickPhoto(*this, "Button_UploadAddhar_Fornt");
+    drag("topLeft", {60, 40});
+    snap("kyc-crop");
+    tap("Button_Crop");
+    snap("kyc-address");
+    addPhoto(*this, "Button_UploadAddhar_Back");
+    tap("Button_AddharVerify");
+
+    reject("9811122233", "pan");
+    tap("Back_Button");
+    openHub();
+    advance(2s);
+    snap("kyc-hub");
+    tap("pan_Button");
+    tap("btn_manual_poup");
+    EXPECT_EQ(textOf("Message"), "The photo is too dark to read.");
+    type("userName", "Meera Nair");
+    tap("dob_btn");
+    pickDate({1994, 5, 17});
+    type("pan_Number", "mnrpn1234k");
+    addPhoto(*this, "Button_UploadPan");
+    snap("kyc-pan");
+    tap("Button_PanVerify");
+    awaitReview();
+
+    tap("bank_Button");
+    type("userName", "Meera Nair");
+    type("account_Number", "123456789012");
+    type("ifsc_Code", "rivr0001234");
+    type("bank_Name", "River Bank");
+    addPhoto(*this, "Button_UploadBankDoccuments");
+    snap("kyc-bank");
+    tap("Button_BankVerify");
+    awaitReview();
+    for (int row = 0; row < 5; ++row)
+        EXPECT_TRUE(isShown(QString("verifications/%1/verified").arg(row))) << row;
+    pressBack();
+    EXPECT_TRUE(canTap("Button_Withdrawal"));
+}
+
+TEST_F(KycJourney, AGoogleUserAddsAMobileAndVerifiesThroughDigiLocker)
+{
+    phone.system.webView = QUrl("qrc:/desktop/WebPage.qml");
+    phone.google.account = {.email = "arjun@example.com", .name = "Arjun Nair"};
+    launch();
+    tap("ageValidationSignIn");
+    tap("Button_Google");
+    type("IF_Set_Team_Name", "Arjun XI");
+    tap("Dob_BTn");
+    tap("DatePicker/ok");
+    choose("state_Dropdown", "Goa");
+    tap("Button_SaveTeamName");
+    tap("Button_Yes");
+    advance(2s);
+    openHub();
+    verifyContact("mobile", "9822233344");
+
+    tap("adders_Button");
+    tap("btn_digi_locker");
+    ASSERT_TRUE(followLinkOn("sign-in"));
+    ASSERT_TRUE(followLinkOn("consent"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frontScreen() == "VerifyAccount"; }, 30'000));
+    settle();
+    EXPECT_EQ(toastText(), "Your kyc is under process. it will take 1 minute for complete.");
+    advance(2s);
+
+    tap("pan_Button");
+    snap("kyc-pan-ways");
+    tap("btn_digi_locker");
+    type("pancard_name", "Arjun Nair");
+    type("pancard_number", "arjpn1234k");
+    tap("dob");
+    pickDate({1994, 5, 17});
+    snap("kyc-pan-digilocker");
+    tap("btn_submit");
+    awaitReview();
+    EXPECT_TRUE(isShown("verifications/2/verified"));
+    EXPECT_TRUE(isShown("verifications/3/verified"));
+}
+
+TEST_F(KycJourney, APartnersUserHasTheirKycTakenOver)
+{
+    launch();
+    signIn("tara@example.com");
+    advance(2s);
+    openHub();
+    tap("adders_Button");
+    snap("kyc-address-ways");
+    tap("btn_quorlex");
+    EXPECT_EQ(textOf("Button_Yes"), "OK");
+    tap("Button_Yes");
+
+    EXPECT_EQ(textOf("pan"), "TRMPM7310C");
+    tap("bank_Button");
+    EXPECT_EQ(frontScreen(), "BankVerification");
+}
+
+} // namespace
