@@ -26,8 +26,8 @@ void Call::run(const scene::Task& task)
         if (failure)
             failure(messageOf(reply));
     };
-    const auto passed = [failed, success = success, onBreak = onBreak,
-                         needsData = needsData, breakSucceeds = breakSucceeds](const json::Value& reply) {
+    const auto passed = [failed, success = success, onBreak = onBreak, needsData = needsData,
+                         breakSucceeds = breakSucceeds](const json::Value& reply) {
         const json::Value data = reply.member("data");
         if (reply.member("status").number() != 1 && !breakSucceeds) {
             if (onBreak)

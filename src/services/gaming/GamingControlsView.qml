@@ -13,7 +13,7 @@ ScreenPage {
     ScrollColumn {
         topPadding: Theme.gutter
 
-        Intro { icon: "health_and_safety"; title: "Play on your terms"; text: "Decide how much and how often you play." }
+        Intro { icon: "health_and_safety"; title: "Play on your terms"; text: "Decide how much you play." }
         MenuCard {
             MenuRow {
                 control: root.screen.Take_Break

@@ -36,7 +36,12 @@ ScreenPage {
         }
         MenuCard {
             MenuRow { control: root.screen.tds_panel_btn; iconName: "description"; text: "TDS Report" }
-            MenuRow { control: root.screen.bill_panel_btn; iconName: "receipt_long"; text: "GST Report"; divider: false }
+            MenuRow {
+                control: root.screen.bill_panel_btn
+                iconName: "receipt_long"
+                text: "GST Report"
+                divider: false
+            }
         }
         MenuCard {
             MenuRow { control: root.screen.setting; iconName: "settings"; text: "Settings" }

@@ -33,7 +33,7 @@ EditProfile::EditProfile(Screen* parent)
     select_Gender.onChoose([this](int option) { gender_Value = option == 0 ? male : female; });
     dob_btn.onClick([this] { pickDateOfBirth([this](QDate date) { dob.text = date.toString("yyyy-MM-dd"); }); });
     connect(&uploadImage_btn, &wallet::PhotoSlot::cropped, this,
-            [this] { player_Image.picture = uploadImage_btn.picture(); });
+            [this] { player_Image.picture = uploadImage_btn.photo.picture(); });
     channge_password_object.onClick([this] { _updatePassword.show(); });
     update_btn.onClick([this] { UpdateProfile(); });
     backRuns(back_btn, [this] { hide(); });
@@ -103,8 +103,8 @@ void EditProfile::UpdateProfile()
 void EditProfile::finish(const QString& message)
 {
     greenToast(message);
-    if (!uploadImage_btn.picture().isNull())
-        game().user_Image = uploadImage_btn.picture();
+    if (!uploadImage_btn.photo.picture().isNull())
+        game().user_Image = uploadImage_btn.photo.picture();
     hide();
     emit saved();
 }

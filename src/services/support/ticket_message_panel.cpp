@@ -30,7 +30,9 @@ void TicketMessagePanel::onHide()
 
 void TicketMessagePanel::ShowMessages(const std::vector<TicketMessageData>& added)
 {
-    messages.append(ui::rowsOf(added, [](const auto& each) { return Bubble{each.name, each.ticket_date, each.message}; }));
+    messages.append(ui::rowsOf(added, [](const auto& each) {
+        return Bubble{each.name, each.ticket_date, each.message};
+    }));
     after(500ms, [this] { emit scrollToEndRequested(); });
 }
 

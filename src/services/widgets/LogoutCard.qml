@@ -7,5 +7,12 @@ MenuCard {
 
     required property ButtonHandle button
 
-    MenuRow { control: root.button; iconName: "logout"; text: "Logout"; tone: Theme.red; chevron: false; divider: false }
+    MenuRow {
+        control: root.button
+        iconName: "logout"
+        text: "Logout"
+        tone: Theme.red
+        chevron: false
+        divider: false
+    }
 }
