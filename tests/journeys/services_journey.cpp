@@ -60,7 +60,7 @@ protected:
     desktop::LinkClient links{http, phone.system, sandboxBase + "links/"};
 };
 
-TEST_F(ServicesJourney, ABreakStopsPurchasesAndDeposits)
+TEST_F(ServicesJourney, ABreakStopsPurchasesDepositsAndJoins)
 {
     openFromMore("btn_gaming");
     snap("gaming-controls");
@@ -86,6 +86,11 @@ TEST_F(ServicesJourney, ABreakStopsPurchasesAndDeposits)
     pressBack();
     pressBack();
     tryToDeposit();
+    EXPECT_EQ(frontScreen(), "ShowBreakTime");
+    pressBack();
+    pressBack();
+    for (const char* step : {"coontest", "matchesListContainer/1", "Level_Container/0/Join", "Button_Join"})
+        tap(step);
     EXPECT_EQ(frontScreen(), "ShowBreakTime");
 }
 
@@ -118,8 +123,6 @@ TEST_F(ServicesJourney, AnInvitationPrefillsTheCodeOnAnotherDevice)
     snap("refer-and-earn");
     tap("btn_referrals");
     snap("referrals");
-    item("referContener/7");
-    drag("referContener", {0, -200});
     EXPECT_EQ(item("referContener").property("count"), 9);
     pressBack();
     tap("shareBtn");

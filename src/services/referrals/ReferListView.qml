@@ -35,6 +35,10 @@ ScreenPage {
 
         readonly property int nearEnd: 100
 
+        function pageOnWhenSettled() {
+            Qt.callLater(pageOn) // qmllint disable
+        }
+
         function pageOn() {
             forceLayout()
             if (contentY - originY >= contentHeight - height - nearEnd)
@@ -45,9 +49,9 @@ ScreenPage {
         emptyText: root.screen.noData ? "Nobody has joined with your code yet" : ""
         spacing: 8
 
-        onContentYChanged: Qt.callLater(pageOn)
-        onHeightChanged: Qt.callLater(pageOn)
-        onCountChanged: Qt.callLater(pageOn)
+        onContentYChanged: pageOnWhenSettled()
+        onHeightChanged: pageOnWhenSettled()
+        onCountChanged: pageOnWhenSettled()
 
         delegate: Card {
             id: row
