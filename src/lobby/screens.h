@@ -1,9 +1,11 @@
 #pragma once
 
+#include "lobby/contests/my_contest.h"
 #include "lobby/home/home.h"
 #include "lobby/keys/buy_key.h"
 #include "lobby/keys/exit_key.h"
 #include "lobby/keys/my_key_purchase.h"
+#include "lobby/matches/matches_list.h"
 
 namespace lobby {
 
@@ -11,6 +13,8 @@ namespace lobby {
 struct Screens {
     const core::Context& context;
 
+    MatchesList matchesPanel{context};
+    MyContest contestPanel{context};
     BuyKey key_BuyPanel{context};
     ExitKey exitKeypanel{context};
     MyKeyPurchase myKeysPanel{context, key_BuyPanel, exitKeypanel};

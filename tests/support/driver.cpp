@@ -59,7 +59,8 @@ void Driver::launchOn(const device::Device& services, const QString& apiBase, co
                                                     .appVersion = "1.0.0",
                                                     .websiteUrl = "https://vornik.test/",
                                                     .packageUrl = "https://vornik.test/app.apk"});
-    stopMotion(app->engine());
+    if (!animated)
+        stopMotion(app->engine());
     app->window().requestActivate();
     settle();
 }

@@ -60,6 +60,8 @@ public:
     ManualClock clock;
     fake::Device phone{clock};
     std::unique_ptr<app::App> app;
+    /// Whether the next launch keeps its animations, which run in real time.
+    bool animated = false;
     /// Every log line so far.
     QStringList log;
 

@@ -1,9 +1,14 @@
 #include "support/journey.h"
 
+#include "core/server/server_communication.h"
+
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <csignal>
+#include <sys/prctl.h>
 
 Hold WatchedHttp::send(const device::HttpRequest& request, Done done)
 {
@@ -35,6 +40,8 @@ Hold WatchedHttp::watch(const std::function<Hold(Done)>& start, Done done)
 Journey::Journey()
 {
     _sandbox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that crashes must not leave its sandbox behind.
+    _sandbox.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     _sandbox.start(QCoreApplication::applicationDirPath() + "/vornik-sandbox",
                    {"--data-dir", _sandboxData.path(), "--demo-password", demoPassword});
     while (!_sandbox.canReadLine()) {
@@ -100,6 +107,24 @@ void Journey::openAsDemo()
 {
     launch();
     signIn();
+}
+
+void Journey::returnHome()
+{
+    for (int step = 0; step < 20 && app->mainScene() && (frontScreen() != "Home" || !popupText().isEmpty()); ++step) {
+        if (!popupText().isEmpty())
+            tap(canTap("Button_Close") ? "Button_Close" : "Button_Yes");
+        else if (canTap("HomeBottomBar/home"))
+            tap("HomeBottomBar/home");
+        else
+            pressBack();
+    }
+}
+
+void Journey::logOut()
+{
+    core::Screen::server().Logout();
+    settle();
 }
 
 void Journey::advanceWorld(std::chrono::seconds time)

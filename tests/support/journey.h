@@ -32,13 +32,17 @@ public:
     static constexpr auto demoPassword = "Demo@1234";
 
     /// Starts the app, or starts it anew.
-    void launch();
+    virtual void launch();
     /// From the sign-in panel to the main scene.
     void signIn(const QString& account = demoMobile, const QString& password = demoPassword);
     /// From the sign-in panel through the OTP and profile completion to the main scene, with `demoPassword`.
     void signUp(const QString& mobile);
     /// Starts the app and stops on Home as the demo user.
-    void openAsDemo();
+    virtual void openAsDemo();
+    /// Backs out of whatever is open, to Home or the sign-in scene.
+    void returnHome();
+    /// From Home to the sign-in panel.
+    void logOut();
     /// Skips the tour and closes the banners. Signing in or up ends with this, unless `keepWelcome` is set.
     void dismissWelcome();
 

@@ -37,6 +37,31 @@ std::vector<Route> routes()
              user.launch();
              user.signUp("9811122233");
          }},
+        {"Matches",
+         {"GET matches/sport-types", "GET matches/upcoming", "GET matches/live", "GET matches/completed"},
+         [](Journey& user) {
+             user.openAsDemo();
+             for (const char* step : {"coontest", "Matche_List/1", "Matche_List/2"})
+                 user.tap(step);
+         }},
+        {"EditTeam",
+         {"GET teams/index/#", "GET teams/index/show/#", "GET matches/playerList/#/#", "GET player/info/#",
+          "POST teams/store/#"},
+         [](Journey& user) {
+             user.openAsDemo();
+             for (const char* step :
+                  {"coontest", "matchesListContainer/1", "Contest_MyTeam/2", "Button_PreviewTeam", "Button_EditTeam",
+                   "playerScroll/0/Button_PlayerDetails", "PlayerDetails/btn_back", "Button_Next", "Button_SaveTeam"})
+                 user.tap(step);
+         }},
+        {"Join",
+         {"GET users/ladders/#", "GET ladders/view/#", "POST contests/store", "GET matches/playerList/#"},
+         [](Journey& user) {
+             user.openAsDemo();
+             for (const char* step : {"coontest", "matchesListContainer/1", "Level_Container/0/Join", "Button_Join",
+                                      "Contest_MyTeam/2", "Button_PlayerList"})
+                 user.tap(step);
+         }},
         {"Deposit",
          {"GET users/my-wallet", "GET users/add-cash", "POST payment/apply-coupon", "POST payment/cashfree/request"},
          [](Journey& user) {

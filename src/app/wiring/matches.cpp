@@ -1,7 +1,58 @@
 #include "app/wiring/wiring.h"
 
-namespace app {
+#include "core/state/game_manager.h"
 
-void wireMatches(MainScene&) {}
+namespace app {
+namespace {
+
+using lobby::BuyKey;
+using lobby::MatchesList;
+using lobby::MyContest;
+using teambuilder::PlayerList;
+
+void wireKeyPurchase(MyContest* contest, BuyKey* buyKey)
+{
+    QObject::connect(contest, &MyContest::buyKeysAsked, buyKey, &BuyKey::Key_BuyContest);
+    QObject::connect(&contest->ConfirmationPanel, &lobby::ConfirmationJoinContest::buyKeysAsked, buyKey,
+                     &BuyKey::Buy_Key_JoinContest);
+    QObject::connect(buyKey, &BuyKey::boughtFromLevelRow, contest, &MyContest::keysBought);
+    QObject::connect(buyKey, &BuyKey::boughtFromJoinDialog, contest, &MyContest::keysBought);
+}
+
+} // namespace
+
+void wireMatches(MainScene& scene)
+{
+    MatchesList& matches = scene.lobby.matchesPanel;
+    MyContest& contest = scene.lobby.contestPanel;
+    scene.bottomBar.setPage(core::HomeBottomBar::Matches, matches);
+    scene.mainMenu.contestPanel = &contest;
+    wireKeyPurchase(&contest, &scene.lobby.key_BuyPanel);
+
+    const auto returnToFreshList = [&] {
+        core::Screen::game().gotoMatchScreen = true;
+        matches.show();
+        scene.mainMenu.MatcheList();
+    };
+
+    QObject::connect(&scene.mainMenu, &core::MainMenu::upcomingMatchesArrived, &matches, &MatchesList::ShowUpcoming);
+    QObject::connect(&matches, &MatchesList::upcomingMatchOpened, &contest, [&] {
+        contest.show();
+        matches.hide();
+    });
+
+    QObject::connect(&contest, &MyContest::left, &matches, &MatchesList::show);
+    QObject::connect(&contest, &MyContest::matchStarted, &matches, returnToFreshList);
+    QObject::connect(&contest, &MyContest::myKeysAsked, &scene.bottomBar, [&] { scene.bottomBar.ChangePanel(1); });
+
+    for (PlayerList* builder :
+         std::array<PlayerList*, 2>{&scene.teams.playerPanel, &scene.teams.m_kabaddiPlayerPanel}) {
+        QObject::connect(builder, &PlayerList::opened, &contest, &MyContest::hide);
+        QObject::connect(builder, &PlayerList::left, &contest, [&] { contest.returnFromBuilder(false); });
+        QObject::connect(builder, &PlayerList::matchStarted, &matches, returnToFreshList);
+    }
+    QObject::connect(&scene.teams.chooseCaptainPanel, &teambuilder::ChooseCaptian::eventOnSucess, &contest,
+                     [&] { contest.returnFromBuilder(true); });
+}
 
 } // namespace app

@@ -10,6 +10,7 @@ ListView {
     property int padding: Theme.gutter
     readonly property real rowWidth: width - 2 * padding
     property alias emptyText: empty.text
+    property alias emptyArt: empty.art
     // What goes under the empty text, such as a button.
     property alias emptyAction: actions.data
     readonly property real pull: Math.max(0, -verticalOvershoot)

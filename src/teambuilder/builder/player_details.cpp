@@ -1,0 +1,34 @@
+#include "teambuilder/builder/player_details.h"
+
+#include "core/server/api.h"
+
+namespace teambuilder {
+
+PlayerDetails::PlayerDetails(Screen* parent)
+    : Screen(parent, core::Layer::Dialog)
+{
+    backRuns(btn_back, [this] { hide(); });
+}
+
+void PlayerDetails::Open(const PoolPlayer& player, const QString& roleArt)
+{
+    art = roleArt;
+    player_Name.text = player.Name;
+    for (ui::Label* awaited : {&team_Name, &role, &points, &credits})
+        awaited->text = "–";
+    show();
+    start(api::get<PlayerDetailsResponse>(api::path(ServerConfig::KEY_PLAYER_DETAIL_REQUEST, player.Playerid))
+              .needingData()
+              .then([this](const auto& reply) { ShowPlayerDetail(*reply.data); }));
+}
+
+void PlayerDetails::ShowPlayerDetail(const PlayerDetailsResponseData& data)
+{
+    player_Name.text = data.player_name;
+    team_Name.text = data.team_name;
+    role.text = data.role;
+    points.text = QString::number(data.points);
+    credits.text = QString::number(data.credits);
+}
+
+} // namespace teambuilder
