@@ -156,7 +156,7 @@ protected:
     void openAsDemo() override
     {
         returnHome();
-        if (app->mainScene() && phone.preferences.number("UserId") == 1)
+        if (app->mainScene() && phone.preferences.number("UserId") == 1 && !keepWelcome)
             return;
         launch();
         signIn();
@@ -208,12 +208,13 @@ TEST_F(Tour, EveryScreen)
     for (const Route& route : routes()) {
         SCOPED_TRACE(route.name);
         route.walk(*this);
+        keepWelcome = false;
         resident = std::max(resident, residentMb(QCoreApplication::applicationPid()));
     }
 
     QStringList slowest = openings.keys();
     std::ranges::sort(slowest, std::greater(), [this](const QString& name) { return openings[name]; });
-    for (const QString& name : slowest.first(5))
+    for (const QString& name : slowest.first(qEnvironmentVariableIsSet("ALL") ? slowest.size() : 5))
         remark(QString::asprintf("opening %s: %.0f ms", qPrintable(name), openings[name]));
     remark(
         QString::asprintf("memory: %.0f MB over %d screens, the floor %.0f MB", resident, int(openings.size()), floor));
