@@ -97,5 +97,50 @@ std::vector<Route> routes()
              user.tap("DatePicker/ok");
              user.tap("btn_filter");
          }},
+        {"GamingControls",
+         {"GET users/break/time", "POST users/break/apply", "GET users/deposit-limit/limit",
+          "POST users/deposit-limit/apply", "DELETE users/account/delete"},
+         [](Journey& user) {
+             user.openAsDemo();
+             for (const char* step : {"menu", "btn_gaming", "btn_depositlimit", "change_btn"})
+                 user.tap(step);
+             for (const char* field : {"Hr24_InputField", "day7_InputField", "day30_inputField"})
+                 user.type(field, "500");
+             for (const char* step : {"save_Change_btn", "btn_back", "Take_Break", "next", "startBreak", "breakStart",
+                                      "btn_deletemyaccount", "btn_paneldelete", "accept_btn"})
+                 user.tap(step);
+         }},
+        {"ReferralsAndTds",
+         {"GET users/refer", "GET users/referrals", "GET users/tds-report"},
+         [](Journey& user) {
+             user.openAsDemo();
+             for (const char* step : {"menu", "setting", "btn_back", "btn_policies", "btn_back", "tds_panel_btn",
+                                      "btn_back", "btn_invite", "shareBtn", "btn_close", "btn_referrals"})
+                 user.tap(step);
+         }},
+        {"Support",
+         {"GET home/contact-us", "GET all-generated-ticket", "GET get-department", "POST support-ticket",
+          "GET all-ticket-messages-list", "POST support-ticket-messages"},
+         [](Journey& user) {
+             user.openAsDemo();
+             for (const char* step : {"menu", "btn_contact", "btn_support", "btn_chat_withus"})
+                 user.tap(step);
+             user.type("messageInputField", "Where is my key?");
+             user.tap("submit");
+             user.tap("tickets/0");
+             user.type("inputmessage", "Found it.");
+             user.tap("btn_sent_message");
+         }},
+        {"Profile",
+         {"GET users/profile", "POST users/profile", "POST users/change-password"},
+         [](Journey& user) {
+             user.openAsDemo();
+             for (const char* step : {"btn_profile", "btn_edit", "update_btn", "btn_edit", "channge_password_object"})
+                 user.tap(step);
+             user.type("old_password", Journey::demoPassword);
+             user.type("password", "Other@123");
+             user.type("confirm_Password", "Other@123");
+             user.tap("Button_NewPassword");
+         }},
     };
 }

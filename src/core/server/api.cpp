@@ -26,10 +26,10 @@ void Call::run(const scene::Task& task)
         if (failure)
             failure(messageOf(reply));
     };
-    const auto passed = [failed, success = success, onBreak = onBreak,
-                         needsData = needsData](const json::Value& reply) {
+    const auto passed = [failed, success = success, onBreak = onBreak, needsData = needsData,
+                         breakSucceeds = breakSucceeds](const json::Value& reply) {
         const json::Value data = reply.member("data");
-        if (reply.member("status").number() != 1) {
+        if (reply.member("status").number() != 1 && !breakSucceeds) {
             if (onBreak)
                 onBreak(json::read<core::BreakTime>(data));
         } else if (needsData && !data.isObject() && !data.isArray()) {

@@ -36,6 +36,7 @@ struct Call {
     std::function<void(const QString&)> failure = core::Screen::popup;
     std::function<void()> onEnd = {};
     bool needsData = false;
+    bool breakSucceeds = false;
 
     void run(const scene::Task& task);
 };
@@ -77,6 +78,9 @@ public:
     {
         return set(_call.onBreak, std::move(callback));
     }
+    /// Status 10 reaches `then` as well.
+    Request& evenOnBreak() { return set(_call.breakSucceeds, true); }
+
     /// In place of the popup with the reply's message.
     Request& orElse(std::function<void(const QString& message)> callback)
     {

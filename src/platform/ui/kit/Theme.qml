@@ -20,6 +20,7 @@ QtObject {
     readonly property color amberPressed: "#D9981A"
     readonly property color amberTint: "#352D22"
     readonly property color picked: "#26231F"
+    readonly property color yellow: "#FFEB04"
     readonly property color green: "#4ADE9B"
     readonly property color greenTint: "#12302B"
     readonly property color greenInk: "#06281A"

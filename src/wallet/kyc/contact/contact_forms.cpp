@@ -12,13 +12,6 @@ ContactForm::ContactForm(const core::Context& context)
     backRuns(btn_back, [this] { Close(); });
 }
 
-void ContactForm::Close()
-{
-    hide();
-    if (openedFromProfile())
-        emit returnedToProfile();
-}
-
 template <class Request>
 void ContactForm::requestCode(const QString& path, const Request& request, core::Verify kind, const QString& recipient)
 {

@@ -15,13 +15,11 @@ class ContactForm : public core::Screen {
     UI_CONTROL(ui::Button, btn_back)
 
 public:
-    void Close();
+    void Close() { hide(); }
     virtual bool openedFromProfile() const = 0;
 
 signals:
     void codeSent();
-    /// The user left the form that the profile had opened, without verifying.
-    void returnedToProfile();
 
 protected:
     explicit ContactForm(const core::Context& context);

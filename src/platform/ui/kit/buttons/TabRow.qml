@@ -10,6 +10,7 @@ Rectangle {
     property var labels: control.options
     property var icons: []
     property bool segmented: false
+    property color accent: Theme.amber
     readonly property real tabWidth: width / Math.max(1, labels.length)
 
     objectName: control.objectName
@@ -32,7 +33,7 @@ Rectangle {
         width: root.tabWidth - 2 * inset
         height: root.segmented ? root.height - 2 * inset : 3
         radius: root.segmented ? Theme.smallRadius : 1.5
-        color: root.segmented ? Theme.amberTint : Theme.amber
+        color: root.segmented ? Theme.amberTint : root.accent
         visible: root.control.index >= 0
 
         Behavior on position { Ease {} }
@@ -49,7 +50,7 @@ Rectangle {
             width: root.tabWidth
             text: root.labels[index] ?? ""
             iconName: root.icons[index] ?? ""
-            tone: index === root.control.index ? Theme.amber : Theme.text
+            tone: index === root.control.index ? root.accent : Theme.text
             Accessible.role: Accessible.PageTab
             Accessible.selected: index === root.control.index
             onClicked: root.control.choose(index)

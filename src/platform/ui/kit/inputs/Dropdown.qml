@@ -43,6 +43,8 @@ PickField {
             objectName: "options"
             clip: true
             model: menu.visible ? root.choice.options : []
+            // A row that is built ahead lies over the first one until it is finished.
+            cacheBuffer: 0
             boundsBehavior: Flickable.StopAtBounds
             focus: true
 
