@@ -2,6 +2,7 @@
 
 #include "platform/scene/component.h"
 
+#include <QImage>
 #include <QQuickPaintedItem>
 
 namespace ui {
