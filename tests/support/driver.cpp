@@ -206,6 +206,7 @@ QString Driver::frontScreen() const
 void Driver::snap(const QString& name)
 {
     QQuickWindow& window = app->window();
+    EXPECT_THAT(view::unnamedControls(window), testing::IsEmpty()) << "on " << name.toStdString();
     const QString gallery = qEnvironmentVariable("VORNIK_GALLERY");
     if (gallery.isEmpty()) {
         window.grabWindow();

@@ -1,5 +1,6 @@
 #include "support/view_search.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QQuickWindow>
 
@@ -187,6 +188,31 @@ QString whyNotTappable(QQuickItem& item)
 QPoint centreOf(const QQuickItem& item)
 {
     return item.mapToScene(item.boundingRect().center()).toPoint();
+}
+
+QStringList unnamedControls(QQuickWindow& window)
+{
+    using enum QAccessible::Role;
+    static const QList actionable{Button,  CheckBox, RadioButton, EditableText, ComboBox,
+                                  PageTab, Link,     SpinBox,     Slider};
+    QStringList unnamed;
+    const std::function<void(QAccessibleInterface*, int)> visit = [&](QAccessibleInterface* node, int depth) {
+        constexpr int deepest = 96;
+        if (node == nullptr || !node->isValid() || node->state().invisible || depth > deepest)
+            return;
+        if (node->object() != nullptr && node->object()->inherits("QQuickWebEngineView"))
+            return;
+        if (actionable.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) {
+            const QObject* object = node->object();
+            unnamed.append(object == nullptr
+                               ? QString("a nameless node")
+                               : QString("%1 '%2'").arg(object->metaObject()->className(), object->objectName()));
+        }
+        for (int child = 0; child < node->childCount(); ++child)
+            visit(node->child(child), depth + 1);
+    };
+    visit(QAccessible::queryAccessibleInterface(&window), 0);
+    return unnamed;
 }
 
 } // namespace view

@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+class QQuickWindow;
+
 /// Finding things in the real view, as a user would.
 namespace view {
 
@@ -24,5 +26,8 @@ bool takesTaps(const QQuickItem& item);
 QString whyNotTappable(QQuickItem& item);
 
 QPoint centreOf(const QQuickItem& item);
+
+/// Each control that a screen reader would reach in `window` with nothing to call it by.
+QStringList unnamedControls(QQuickWindow& window);
 
 } // namespace view
