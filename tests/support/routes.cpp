@@ -97,19 +97,6 @@ std::vector<Route> routes()
              user.tap("DatePicker/ok");
              user.tap("btn_filter");
          }},
-        {"GamingControls",
-         {"GET users/break/time", "POST users/break/apply", "GET users/deposit-limit/limit",
-          "POST users/deposit-limit/apply", "DELETE users/account/delete"},
-         [](Journey& user) {
-             user.openAsDemo();
-             for (const char* step : {"menu", "btn_gaming", "btn_depositlimit", "change_btn"})
-                 user.tap(step);
-             for (const char* field : {"Hr24_InputField", "day7_InputField", "day30_inputField"})
-                 user.type(field, "500");
-             for (const char* step : {"save_Change_btn", "btn_back", "Take_Break", "next", "startBreak", "breakStart",
-                                      "btn_deletemyaccount", "btn_paneldelete", "accept_btn"})
-                 user.tap(step);
-         }},
         {"ReferralsAndTds",
          {"GET users/refer", "GET users/referrals", "GET users/tds-report"},
          [](Journey& user) {
@@ -141,6 +128,20 @@ std::vector<Route> routes()
              user.type("password", "Other@123");
              user.type("confirm_Password", "Other@123");
              user.tap("Button_NewPassword");
+         }},
+        // Deleting the account comes last, since the routes may share one sandbox.
+        {"GamingControls",
+         {"GET users/break/time", "POST users/break/apply", "GET users/deposit-limit/limit",
+          "POST users/deposit-limit/apply", "DELETE users/account/delete"},
+         [](Journey& user) {
+             user.openAsDemo();
+             for (const char* step : {"menu", "btn_gaming", "btn_depositlimit", "change_btn"})
+                 user.tap(step);
+             for (const char* field : {"Hr24_InputField", "day7_InputField", "day30_inputField"})
+                 user.type(field, "500");
+             for (const char* step : {"save_Change_btn", "btn_back", "Take_Break", "next", "startBreak", "breakStart",
+                                      "btn_deletemyaccount", "btn_paneldelete", "accept_btn"})
+                 user.tap(step);
          }},
     };
 }
