@@ -1,3 +1,5 @@
+#include "platform/desktop/crash_file.h"
+#include "platform/desktop/preference_file.h"
 #include "support/journey.h"
 #include "support/photos.h"
 #include "support/view_search.h"
@@ -8,6 +10,36 @@ namespace {
 
 class KycJourney : public Journey {
 public:
+    ~KycJourney() override { quit(); }
+
+    /// Starts the app with its preferences and crash reports in files of its data folder.
+    void launchWithFiles()
+    {
+        const device::Device fakes = phone.on(http);
+        launchOn({fakes.system, fakes.keyboard, http, preferenceFile, fakes.credentials, fakes.gallery, fakes.audio,
+                  fakes.google, fakes.apple, fakes.push, crashFile, fakes.links, fakes.installer},
+                 sandboxBase, sandboxBase);
+    }
+
+    /// The photos among what was sent, as the text sent and as the picture's own bytes.
+    QList<QByteArray> sentPhotos() const
+    {
+        QList<QByteArray> photos;
+        static const QRegularExpression long_text(R"re([A-Za-z0-9+/=]{2000,})re");
+        for (const QByteArray& body : http.bodies) {
+            for (auto found = long_text.globalMatch(QString::fromLatin1(body)); found.hasNext();) {
+                const QByteArray text = found.next().captured().toLatin1();
+                photos.append(text.mid(text.size() / 2, 64));
+                const QByteArray picture = QByteArray::fromBase64(text);
+                photos.append(picture.mid(picture.size() / 2, 48));
+            }
+        }
+        return photos;
+    }
+
+    desktop::PreferenceFile preferenceFile{phone.system.dataFolder() + "/preferences.ini"};
+    desktop::CrashFile crashFile{phone.system.dataFolder() + "/crashes.txt"};
+
     void openHub()
     {
         tap("HomeBottomBar/wallet");
@@ -70,7 +102,7 @@ private:
 
 TEST_F(KycJourney, ANewUserVerifiesEverythingByTheForms)
 {
-    launch();
+    launchWithFiles();
     signUp("9811122233");
     advance(2s);
     openHub();
@@ -121,6 +153,15 @@ TEST_F(KycJourney, ANewUserVerifiesEverythingByTheForms)
         EXPECT_TRUE(isShown(QString("verifications/%1/verified").arg(row))) << row;
     pressBack();
     EXPECT_TRUE(canTap("Button_Withdrawal"));
+
+    const QByteArray token = phone.credentials.stored.toLatin1();
+    ASSERT_FALSE(token.isEmpty());
+    ASSERT_EQ(sentPhotos().size(), 2 * 4);
+    EXPECT_TRUE(QFile::exists(phone.system.dataFolder() + "/preferences.ini"));
+    EXPECT_THAT(whereKept(QList<QByteArray>{token, demoPassword, "ABC1234567", "abc1234567", "MNRPN1234K", "mnrpn1234k",
+                                            "123456789012"}
+                          + otps + sentPhotos()),
+                IsEmpty());
 }
 
 TEST_F(KycJourney, AGoogleUserAddsAMobileAndVerifiesThroughDigiLocker)

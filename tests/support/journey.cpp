@@ -3,6 +3,7 @@
 #include "core/server/server_communication.h"
 
 #include <QDeadlineTimer>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
@@ -13,6 +14,8 @@
 Hold WatchedHttp::send(const device::HttpRequest& request, Done done)
 {
     sent.append(request.method + ' ' + request.url);
+    if (!request.body.isEmpty())
+        bodies.append(request.body);
     return watch([&](Done watched) { return _network.send(request, std::move(watched)); }, std::move(done));
 }
 
@@ -135,7 +138,32 @@ void Journey::advanceWorld(std::chrono::seconds time)
 
 QString Journey::lastOtp()
 {
-    return QRegularExpression(R"re("otp":"(\d{6})")re").match(fetch("sandbox/otp").body).captured(1);
+    const QString otp = QRegularExpression(R"re("otp":"(\d{6})")re").match(fetch("sandbox/otp").body).captured(1);
+    otps.append(otp.toLatin1());
+    return otp;
+}
+
+QStringList Journey::whereKept(const QList<QByteArray>& secrets) const
+{
+    QList<std::pair<QString, QByteArray>> places;
+    for (QDirIterator file(phone.system.dataFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         file.hasNext();) {
+        QFile kept(file.next());
+        places.append({kept.fileName(), kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray()});
+    }
+    for (const auto& [key, value] : phone.preferences.values.asKeyValueRange())
+        places.append({"the preference " + key, value.toUtf8()});
+    places.append({"the log", log.join('\n').toUtf8()});
+    places.append({"the crash reports", phone.crashReports.reports.join('\n').toUtf8()});
+
+    QStringList found;
+    for (const auto& [place, content] : places) {
+        for (const QByteArray& secret : secrets) {
+            if (!secret.isEmpty() && content.contains(secret))
+                found.append(QString("%1 holds %2").arg(place, QString::fromLatin1(secret.left(24))));
+        }
+    }
+    return found;
 }
 
 device::HttpReply Journey::fetch(const QString& address, const QByteArray& method, const QByteArray& body)

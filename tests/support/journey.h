@@ -17,6 +17,8 @@ public:
 
     /// "GET address" for every request so far.
     QStringList sent;
+    /// Every body sent so far.
+    QList<QByteArray> bodies;
 
 private:
     Hold watch(const std::function<Hold(Done)>& start, Done done);
@@ -49,6 +51,11 @@ public:
     /// Moves the sandbox's clock and the app's together.
     void advanceWorld(std::chrono::seconds time);
     QString lastOtp();
+
+    /// Where the app keeps any of `secrets`: a file of its data folder, a preference, a log line or a crash report.
+    QStringList whereKept(const QList<QByteArray>& secrets) const;
+    /// Each OTP that `lastOtp` has read.
+    QList<QByteArray> otps;
 
     /// Plain requests, as a browser or a test tool would send them. `address` may be a path of the sandbox.
     device::HttpReply fetch(const QString& address, const QByteArray& method = "GET", const QByteArray& body = {});
