@@ -3,6 +3,7 @@
 #include "support/view_search.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
@@ -207,6 +208,7 @@ void Driver::snap(const QString& name)
 {
     QQuickWindow& window = app->window();
     EXPECT_THAT(view::unnamedControls(window), testing::IsEmpty()) << "on " << name.toStdString();
+    EXPECT_THAT(missedByTab(), testing::IsEmpty()) << "on " << name.toStdString();
     const QString gallery = qEnvironmentVariable("VORNIK_GALLERY");
     if (gallery.isEmpty()) {
         window.grabWindow();
@@ -219,6 +221,52 @@ void Driver::snap(const QString& name)
         const QDir folder(QString("%1/%2").arg(gallery).arg(width));
         EXPECT_TRUE(folder.mkpath(".") && window.grabWindow().save(folder.filePath(name + ".png")));
     }
+}
+
+QStringList Driver::missedByTab()
+{
+    QQuickWindow& window = app->window();
+    QQuickItem* front = view::find(root(), frontScreen());
+    const QList<QQuickItem*> shown = view::shownItems(root());
+    // An open popup rightly keeps the focus to itself.
+    if (front == nullptr || std::ranges::any_of(shown, [](auto* each) { return each->inherits("QQuickPopupItem"); }))
+        return {};
+    QList<QQuickItem*> wanted;
+    for (QQuickItem* each : view::shownItems(*front)) {
+        const bool control = each->activeFocusOnTab() || each->inherits("QQuickAbstractButton")
+            || each->inherits("QQuickTextInput") || each->inherits("QQuickTextEdit");
+        if (control && each->isEnabled() && !each->objectName().isEmpty())
+            wanted.append(each);
+    }
+    // Rows that are built but scrolled away are in the chain too.
+    qsizetype stops = 0;
+    const std::function<void(QQuickItem&)> count = [&](QQuickItem& item) {
+        stops += item.activeFocusOnTab() ? 1 : 0;
+        if (item.inherits("QQuickWebEngineView"))
+            return;
+        for (QQuickItem* child : item.childItems()) {
+            if (child->isVisible())
+                count(*child);
+        }
+    };
+    count(root());
+
+    QPointer<QQuickItem> before = window.activeFocusItem();
+    QSet<QQuickItem*> reached;
+    for (qsizetype press = 0; press < stops + 4; ++press) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        for (QQuickItem* at = window.activeFocusItem(); at != nullptr; at = at->parentItem())
+            reached.insert(at);
+    }
+    if (before)
+        before->forceActiveFocus();
+    settle();
+    QStringList missed;
+    for (QQuickItem* each : wanted) {
+        if (!reached.contains(each))
+            missed.append(each->objectName());
+    }
+    return missed;
 }
 
 QQuickItem& Driver::root() const

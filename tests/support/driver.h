@@ -53,6 +53,8 @@ public:
 
     /// Saves the screen as it is now for `./dev gallery`; otherwise only draws it.
     void snap(const QString& name);
+    /// The controls of the front screen that a run of Tab presses never reaches.
+    QStringList missedByTab();
 
     /// Ends the app, keeping what it stored.
     void quit();

@@ -25,7 +25,8 @@ Tappable {
     horizontalPadding: Theme.gutter
     topPadding: Theme.gap
     focusRadius: Theme.cardRadius
-    focusPolicy: hasDetails ? Qt.StrongFocus : Qt.NoFocus
+    // A row with nothing behind it is no control: it takes no focus, and a screen reader hears it as unavailable.
+    enabled: hasDetails
     background: Rectangle {
         radius: Theme.cardRadius
         color: root.down && root.hasDetails ? Theme.raised : Theme.surface

@@ -105,7 +105,7 @@ TEST_F(HistoryTest, OnlyARowOfKeysWonLeadsToItsContests)
     EXPECT_EQ(textOf("transactionContener/0/amount"), "1 Key");
     EXPECT_EQ(textOf("transactionContener/1/amount"), "3 Key(s)");
 
-    tap("transactionContener/0");
+    EXPECT_FALSE(canTap("transactionContener/0"));
     tap("transactionContener/1");
     EXPECT_THAT(chosen, ElementsAre(std::pair(5, 812)));
     EXPECT_EQ(core::Screen::game().l_currentSportType, core::kabaddiId);
