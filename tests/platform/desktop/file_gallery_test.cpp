@@ -1,9 +1,12 @@
 #include "desktop_test.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QRandomGenerator>
+#include <QTimer>
 #include <libheif/heif.h>
 
 namespace {
@@ -115,6 +118,32 @@ TEST_F(GalleryTest, RefusesWhatIsDamagedAbsurdOrNoPicture)
     for (const auto& [name, bytes] : cases)
         EXPECT_TRUE(load(bytes, 100).isNull()) << name;
     warnings.clear();
+}
+
+TEST_F(GalleryTest, ATwelveMegapixelPhotoLoadsWhileTheAppGoesOn)
+{
+    // Noise, so that the decoder has real work to do.
+    QImage noise(4000, 3000, QImage::Format_RGB888);
+    QRandomGenerator random(12);
+    for (int row = 0; row < noise.height(); ++row)
+        random.fillRange(reinterpret_cast<quint32*>(noise.scanLine(row)), noise.bytesPerLine() / 4);
+    QBuffer bytes;
+    ASSERT_TRUE(noise.save(&bytes, "jpeg", 90));
+
+    QElapsedTimer elapsed;
+    qint64 lastFrame = 0;
+    qint64 longestGap = 0;
+    QTimer frames;
+    frames.setInterval(4);
+    QObject::connect(&frames, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, elapsed.elapsed() - std::exchange(lastFrame, elapsed.elapsed()));
+    });
+    elapsed.start();
+    frames.start();
+    EXPECT_EQ(load(bytes.data(), 4096).size(), QSize(4000, 3000));
+    const qint64 loading = elapsed.elapsed();
+    EXPECT_LT(2 * longestGap, loading) << "the main thread stood still for " << longestGap << " of " << loading
+                                       << " ms";
 }
 
 TEST_F(GalleryTest, ThePickerDeliversAFileOrIsCancelled)
