@@ -84,9 +84,12 @@ TEST_P(FaultSweep, NoFaultLeavesTheAppStuckOrRepeatsAWrite)
         for (int each = 0; each < faultCount && !HasFailure(); ++each) {
             SCOPED_TRACE(endpoint.toStdString() + ": " + nameOf(Fault(each)));
             walkInto(endpoint, Fault(each), sound.indexOf(endpoint));
+            // What the way out taps may rightly send a write again, as a declined consent does after its agreement.
+            advance(3s);
+            const qsizetype sentByItself = endpointsSent().count(endpoint);
             expectNotStuck();
             if (!endpoint.startsWith("GET")) {
-                EXPECT_LE(endpointsSent().count(endpoint), 1);
+                EXPECT_LE(sentByItself, 1);
             }
         }
     }

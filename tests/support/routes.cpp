@@ -1,6 +1,7 @@
 #include "support/routes.h"
 
 #include "support/gst_report.h"
+#include "support/photos.h"
 
 std::vector<Route> routes()
 {
@@ -36,6 +37,128 @@ std::vector<Route> routes()
          [](Journey& user) {
              user.launch();
              user.signUp("9811122233");
+         }},
+        {"ForgotPassword",
+         {"POST auth/forgot-password", "POST auth/resend-otp/#", "POST auth/update-password"},
+         [](Journey& user) {
+             user.launch();
+             user.tap("Button_OpenForgotPassword");
+             user.type("Forget_email_mobile_InputText", Journey::demoMobile);
+             user.tap("Button_Forgot_Password");
+             user.advance(60s);
+             user.tap("Resend_OTP");
+             user.tap("Button_Yes");
+             user.type("OTP_Inputfiled", user.lastOtp());
+             user.tap("Button_Submit");
+             // The same password again, since the routes may share one sandbox.
+             user.type("password", Journey::demoPassword);
+             user.type("confirm_Password", Journey::demoPassword);
+             user.tap("Button_NewPassword");
+             user.tap("Button_Yes");
+         }},
+        {"SocialSignIn",
+         {"POST auth/register/social", "POST users/consent", "POST auth/register/apple"},
+         [](Journey& user) {
+             user.phone.system.platform = device::Platform::IOS;
+             user.phone.apple.available = true;
+             user.phone.apple.credential = {"apple-route", "kiran@example.com", device::AppleName{"Kiran", "Das"}};
+             user.phone.google.account = {.email = "meera@example.com", .name = "Meera Iyer"};
+             user.launch();
+             user.tap("ageValidationSignIn");
+             user.tap("Button_Google");
+             user.tap("Button_Agree");
+             user.tap("Button_Logout");
+             user.tap("ageValidationSignIn");
+             user.tap("withapleBtn");
+         }},
+        {"KycByForms",
+         {"GET users/account", "GET users/account/address/get-doc-types", "POST users/verify/email/request",
+          "POST users/verify/mobile/resend/#", "POST users/verify/mobile/verify/#", "POST users/address/store",
+          "POST users/pan-card/store", "POST users/banks/store"},
+         [](Journey& user) {
+             user.launch();
+             user.signUp("9833344455");
+             user.advance(2s);
+             user.tap("HomeBottomBar/wallet");
+             user.tap("Button_Verify");
+             user.tap("email_Button");
+             user.type("email", "kyc.route@example.com");
+             user.tap("Send_OTP");
+             user.advance(60s);
+             user.tap("Otp_Resend");
+             user.type("otp", user.lastOtp());
+             user.tap("Otp_Submit");
+             user.advance(2s);
+
+             user.tap("adders_Button");
+             user.tap("btn_manual_poup");
+             user.tap("addressContener/1");
+             user.type("userName", "Kiran Das");
+             user.type("addhar_Number", "abc1234567");
+             addPhoto(user, "Button_UploadAddhar_Fornt");
+             addPhoto(user, "Button_UploadAddhar_Back");
+             user.tap("Button_AddharVerify");
+
+             user.tap("pan_Button");
+             user.tap("btn_manual_poup");
+             user.type("userName", "Kiran Das");
+             user.tap("dob_btn");
+             user.pickDate({1994, 5, 17});
+             user.type("pan_Number", "kdspn1234k");
+             addPhoto(user, "Button_UploadPan");
+             user.tap("Button_PanVerify");
+             user.advanceWorld(31s);
+             user.drag("verifications", {0, 300});
+
+             user.tap("bank_Button");
+             user.type("userName", "Kiran Das");
+             user.type("account_Number", "123456789012");
+             user.type("ifsc_Code", "rivr0001234");
+             user.type("bank_Name", "River Bank");
+             addPhoto(user, "Button_UploadBankDoccuments");
+             user.tap("Button_BankVerify");
+         }},
+        {"KycElsewhere",
+         {"POST users/kyc/request/pan", "POST users/kyc/request/id", "POST users/save/quorlex_status",
+          "POST users/verify/mobile/request"},
+         [](Journey& user) {
+             user.launch();
+             user.signIn("tara@example.com");
+             user.advance(2s);
+             user.tap("HomeBottomBar/wallet");
+             user.tap("Button_Verify");
+             user.tap("pan_Button");
+             user.tap("btn_digi_locker");
+             user.type("pancard_name", "Tara Menon");
+             user.type("pancard_number", "trmpm7310c");
+             user.tap("dob");
+             user.pickDate({1992, 3, 9});
+             user.tap("btn_submit");
+             user.advance(2s);
+             user.tap("adders_Button");
+             user.tap("btn_digi_locker");
+             user.pressBack();
+             user.tap("adders_Button");
+             user.tap("btn_quorlex");
+             user.tap("Button_Yes");
+             user.returnHome();
+             user.logOut();
+
+             user.phone.google.account = {.email = "kiran.route@example.com", .name = "Kiran Das"};
+             user.tap("ageValidationSignIn");
+             user.tap("Button_Google");
+             user.type("IF_Set_Team_Name", "Kiran XI");
+             user.tap("Dob_BTn");
+             user.tap("DatePicker/ok");
+             user.choose("state_Dropdown", "Goa");
+             user.tap("Button_SaveTeamName");
+             user.tap("Button_Yes");
+             user.advance(2s);
+             user.tap("HomeBottomBar/wallet");
+             user.tap("Button_Verify");
+             user.tap("mobile_Button");
+             user.type("mobile", "9844455566");
+             user.tap("Send_OTP");
          }},
         {"Matches",
          {"GET matches/sport-types", "GET matches/upcoming", "GET matches/live", "GET matches/completed"},
