@@ -48,6 +48,7 @@ App::App(device::Device& device, scene::Clock& clock, core::Settings settings)
     _engine.addImportPath("qrc:/qt/qml");
     _engine.setInitialProperties({{"app", QVariant::fromValue(this)}});
     _engine.load(QUrl("qrc:/qt/qml/Vornik/App/AppWindow.qml"));
+    window().installEventFilter(&_oneFinger);
 }
 
 App::~App()

@@ -1,5 +1,7 @@
 #include "support/journey.h"
 
+#include <QDirIterator>
+
 namespace {
 
 using SignInJourney = Journey;
@@ -12,7 +14,19 @@ TEST_F(SignInJourney, TheDemoUserSignsInAndIsRememberedAfterARestart)
     snap("popup");
     tap("Button_Close");
     signIn();
-    EXPECT_TRUE(isShown("HomeBottomBar"));
+    for (const char* tab : {"home", "coontest", "mykeys", "wallet", "menu"})
+        EXPECT_TRUE(canTap(QString("HomeBottomBar/") + tab)) << tab;
+
+    // Only the credential store has the token, and nothing has the password.
+    QStringList kept = phone.preferences.values.values() + phone.crashReports.reports + log;
+    for (QDirIterator files(phone.system.dataFolder(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        kept.append(QString::fromLatin1(file.readAll()));
+    }
+    ASSERT_FALSE(phone.credentials.stored.isEmpty());
+    EXPECT_FALSE(kept.join(u' ').contains(phone.credentials.stored)) << "the token";
+    EXPECT_FALSE(kept.join(u' ').contains(demoPassword)) << "the password";
 
     launch();
     snap("start");

@@ -1,5 +1,9 @@
+#include "signin/login/login_controller.h"
 #include "signin/login/login_rules.h"
 #include "support/app_test.h"
+#include "support/view_search.h"
+
+#include <QTest>
 
 namespace {
 
@@ -151,6 +155,30 @@ TEST_F(LoginTest, KeepsTypedTextThroughADismissedKeyboardAndAPause)
     EXPECT_NE(item("IF_password_Text").property("displayText"), "secret");
     tap("Password_eye_toggle");
     EXPECT_EQ(item("IF_password_Text").property("displayText"), "secret");
+}
+
+TEST_F(LoginTest, TakesOneFingerAtATime)
+{
+    openSignIn();
+    QPointingDevice* screen = QTest::createTouchDevice();
+    const QPoint age = view::centreOf(item("ageValidationSignIn"));
+    const QPoint eye = view::centreOf(item("Password_eye_toggle"));
+    type("IF_password_Text", "secret");
+    const auto masked = [this] { return item("IF_password_Text").property("displayText") != "secret"; };
+    ASSERT_TRUE(masked());
+
+    QTest::touchEvent(&app->window(), screen).press(0, age);
+    QTest::touchEvent(&app->window(), screen).stationary(0).press(1, eye);
+    QTest::touchEvent(&app->window(), screen).release(0, age).stationary(1);
+    QTest::touchEvent(&app->window(), screen).release(1, eye);
+    settle();
+    EXPECT_TRUE(signin::LoginController::instance->ageValidationSignIn.isOn());
+    EXPECT_TRUE(masked());
+
+    QTest::touchEvent(&app->window(), screen).press(1, eye);
+    QTest::touchEvent(&app->window(), screen).release(1, eye);
+    settle();
+    EXPECT_FALSE(masked());
 }
 
 } // namespace
