@@ -2,8 +2,6 @@
 
 #include "platform/scene/stage.h"
 
-#include <QPointer>
-
 namespace scene {
 
 Screen::Screen(Stage& stage, Layer layer, Screen* parent)
@@ -46,15 +44,6 @@ void Screen::raise()
         _stage.putOnTop(*this);
 }
 
-Hold Screen::suspendBackKey()
-{
-    ++_backKeySuspensions;
-    return Hold([self = QPointer(this)] {
-        if (self)
-            --self->_backKeySuspensions;
-    });
-}
-
 void Screen::update()
 {
     const bool shown = _wanted && (!_parent || _parent->_shown);
@@ -85,7 +74,7 @@ bool Screen::takeBackKey()
         if (child->_shown && child->_layer == Layer::Embedded && child->takeBackKey())
             return true;
     }
-    if (!_backAction || _backKeySuspensions > 0)
+    if (!_backAction)
         return false;
     const auto action = _backAction;
     action();

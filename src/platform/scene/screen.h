@@ -50,8 +50,6 @@ public:
 
     /// What the back key does while this screen is on top. Without an action the key does nothing here.
     void backKeyRuns(std::function<void()> action) { _backAction = std::move(action); }
-    /// Clears the screen's back flag: it ignores the key until the hold is given back.
-    Hold suspendBackKey();
 
 signals:
     void shownChanged();
@@ -75,7 +73,6 @@ private:
     std::vector<Screen*> _children;
     bool _wanted = false;
     bool _shown = false;
-    int _backKeySuspensions = 0;
     std::function<void()> _backAction;
 };
 
