@@ -70,6 +70,7 @@ std::vector<Route> routes()
              user.tap("Button_Logout");
              user.tap("ageValidationSignIn");
              user.tap("withapleBtn");
+             user.tap("Button_Logout");
          }},
         {"KycByForms",
          {"GET users/account", "GET users/account/address/get-doc-types", "POST users/verify/email/request",
