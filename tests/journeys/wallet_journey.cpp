@@ -83,6 +83,21 @@ TEST_F(WalletJourney, BothHistoriesArePagedAndFiltered)
     expectASecondPage();
     tap("btn_filter");
     EXPECT_TRUE(filterBy("Win Key").startsWith("Won"));
+
+    tap("transactionContener/0");
+    ASSERT_EQ(frontScreen(), "KeyHistoryDetails");
+    snap("won-contests");
+    const QString team = textOf("winningContestDetailsContainer/0/opponent/team_Name");
+    tap("winningContestDetailsContainer/0/opponent");
+    EXPECT_TRUE(frontScreen().endsWith("Preview"));
+    EXPECT_FALSE(isShown("Button_EditTeam"));
+    pressBack();
+    tap("winningContestDetailsContainer/0/user");
+    EXPECT_TRUE(frontScreen().endsWith("Preview"));
+    pressBack();
+    pressBack();
+    EXPECT_EQ(frontScreen(), "KeyHistory");
+    EXPECT_FALSE(team.isEmpty());
 }
 
 TEST_F(WalletJourney, AnInvoiceIsSavedAsAPdf)
