@@ -2,6 +2,7 @@
 #include "support/journey.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QQuickItem>
 
 namespace {
@@ -114,8 +115,12 @@ TEST_F(WalletJourney, AnInvoiceIsSavedAsAPdf)
 
     const QFileInfoList saved = QDir(phone.system.downloadFolder()).entryInfoList({"GST_*.pdf"});
     ASSERT_EQ(saved.size(), 1);
-    QFile invoice(saved.first().filePath());
-    EXPECT_TRUE(invoice.open(QIODevice::ReadOnly) && invoice.readAll().startsWith("%PDF"));
+    // A PDF reader takes it whole.
+    QProcess reader;
+    reader.start("pdftotext", {saved.first().filePath(), "-"});
+    ASSERT_TRUE(reader.waitForFinished());
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    EXPECT_FALSE(reader.readAllStandardOutput().trimmed().isEmpty());
 }
 
 } // namespace

@@ -42,6 +42,7 @@ ScreenPage {
 
                 WonTeamSide {
                     objectName: "user"
+                    own: true
                     team: card.userTeam
                     number: card.userNumber
                     points: card.userPoints
@@ -49,7 +50,16 @@ ScreenPage {
                     portrait: card.userPicture
                     onClicked: root.screen.TeamPreview(card.index, 0)
                 }
-                Caption { text: "VS"; font.weight: Font.DemiBold }
+                Rectangle {
+                    Layout.alignment: Qt.AlignVCenter
+                    Layout.bottomMargin: 40
+                    implicitWidth: 28
+                    implicitHeight: 28
+                    radius: 14
+                    color: Theme.raised
+
+                    Caption { anchors.centerIn: parent; text: "VS" }
+                }
                 WonTeamSide {
                     objectName: "opponent"
                     team: card.opponentTeam

@@ -6,6 +6,7 @@ import Vornik.Ui
 Tappable {
     id: root
 
+    property bool own: false
     property string team
     property string number
     property string points
@@ -20,24 +21,38 @@ Tappable {
     focusRadius: Theme.tileRadius
     background: Rectangle { radius: Theme.tileRadius; color: root.down ? Theme.raised : "transparent" }
     contentItem: ColumnLayout {
-        spacing: 2
+        spacing: 0
 
-        Avatar {
+        Rectangle {
             Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: 4
-            size: 52
-            pixels: root.portrait
-            address: root.address
+            Layout.bottomMargin: 6
+            implicitWidth: 52
+            implicitHeight: 52
+            radius: 26
+            color: "transparent"
+            border.width: 2
+            border.color: root.own ? Theme.green : "transparent"
+
+            Avatar { anchors.fill: parent; anchors.margins: 4; pixels: root.portrait; address: root.address }
         }
-        Strong { objectName: "team_Name"; text: root.team; centred: true; Layout.fillWidth: true }
-        Caption { objectName: "team_Number"; text: root.number; centred: true; Layout.fillWidth: true }
-        RowLayout {
+        Strong { objectName: "team_Name"; text: root.team; elide: Text.ElideRight; centred: true; Layout.fillWidth: true }
+        SideTag {
+            objectName: "team_Number"
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 4
-            spacing: 10
-
-            Strong { objectName: "point"; text: root.points ? `${root.points} pts` : "" }
-            Caption { objectName: "rank"; text: root.rank ? `#${root.rank}` : "" }
+            Layout.topMargin: 2
+            visible: root.number !== ""
+            text: root.number
+            sideA: root.own
+        }
+        Title { objectName: "point"; text: root.points; centred: true; Layout.fillWidth: true }
+        Caption { text: "points"; centred: true; Layout.fillWidth: true }
+        Pill {
+            objectName: "rank"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 6
+            text: root.rank ? `Rank ${root.rank}` : ""
+            icon: root.own ? "trending_up" : ""
+            tone: root.own ? Theme.green : Theme.muted
         }
     }
 }

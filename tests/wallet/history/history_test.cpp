@@ -110,8 +110,9 @@ TEST_F(HistoryTest, OnlyARowOfKeysWonLeadsToItsContests)
         {"Self":false,"User":{"team_name":"Rival"},"Jointeam":{"ID":71,"teamnumber":1},"Rank":2,"Points":30},
         {"Self":true,"User":{"team_name":"Mine"},"Jointeam":{"ID":70,"teamnumber":2},"Rank":1,"Points":45.5}]},
         {"ContestUsers":[{"Self":true,"Jointeam":{"ID":72}}]}]})");
-    EXPECT_THAT(texts("winningContestDetailsContainer/0/user"), ElementsAre("Mine", "T2", "45.5 pts", "#1"));
-    EXPECT_THAT(texts("winningContestDetailsContainer/0/opponent"), ElementsAre("Rival", "T1", "30 pts", "#2"));
+    EXPECT_THAT(texts("winningContestDetailsContainer/0/user"), ElementsAre("Mine", "T2", "45.5", "points", "Rank 1"));
+    EXPECT_THAT(texts("winningContestDetailsContainer/0/opponent"),
+                ElementsAre("Rival", "T1", "30", "points", "Rank 2"));
     EXPECT_FALSE(isShown("winningContestDetailsContainer/1/Button_Compare_Team"));
 
     // A comparison that fails leaves the back key to this screen, and one press closes one screen.
