@@ -16,7 +16,7 @@ Tappable {
 
     Layout.fillWidth: true
     Layout.preferredWidth: 1
-    text: team
+    text: team !== "" ? team : own ? "Your team" : "The opponent's team"
     padding: 6
     focusRadius: Theme.tileRadius
     background: Rectangle { radius: Theme.tileRadius; color: root.down ? Theme.raised : "transparent" }
