@@ -92,6 +92,7 @@ TEST_F(WalletJourney, BothHistoriesArePagedAndFiltered)
     tap("winningContestDetailsContainer/0/opponent");
     EXPECT_TRUE(frontScreen().endsWith("Preview"));
     EXPECT_FALSE(isShown("Button_EditTeam"));
+    snap("won-contest-team");
     pressBack();
     tap("winningContestDetailsContainer/0/user");
     EXPECT_TRUE(frontScreen().endsWith("Preview"));
