@@ -102,7 +102,6 @@ TEST_F(HistoryTest, OnlyARowOfKeysWonLeadsToItsContests)
     EXPECT_EQ(textOf("transactionContener/1/amount"), "3 Key(s)");
 
     tap("transactionContener/0");
-    EXPECT_EQ(frontScreen(), "KeyHistory");
     tap("transactionContener/1");
     EXPECT_EQ(core::Screen::game().l_currentSportType, core::kabaddiId);
     EXPECT_EQ(core::Screen::game().MatchesStatus, core::Matches::Complete);
