@@ -1,5 +1,6 @@
 #include "support/journey.h"
 
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -75,6 +76,24 @@ TEST_F(HomeJourney, HomeAtRestDrawsNothing)
     advance(1min);
     QTest::qWait(300);
     EXPECT_EQ(frames.size(), 0);
+}
+
+TEST_F(HomeJourney, ScrollingMovesTheRoadWithoutPaintingItAgain)
+{
+    openAsDemo();
+    auto* road = qobject_cast<QQuickPaintedItem*>(&item("road"));
+    ASSERT_NE(road, nullptr) << "the road is painted once, into a texture";
+    const QSignalSpy restyled(road, SIGNAL(lookChanged()));
+    const QSignalSpy widened(road, &QQuickItem::widthChanged);
+    const QSignalSpy lengthened(road, &QQuickItem::heightChanged);
+    const QSignalSpy frames(&app->window(), &QQuickWindow::frameSwapped);
+    const qreal before = item("ladder").property("contentY").toReal();
+
+    drag("ladder", {0, 400});
+    QTest::qWait(300);
+    EXPECT_LT(item("ladder").property("contentY").toReal(), before);
+    EXPECT_GT(frames.size(), 0);
+    EXPECT_EQ(restyled.size() + widened.size() + lengthened.size(), 0);
 }
 
 TEST_F(HomeJourney, KeysAreBoughtFromHomeAndFromMyKeysWithCoupons)

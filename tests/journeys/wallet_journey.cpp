@@ -2,6 +2,7 @@
 #include "support/journey.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QQuickItem>
 
 namespace {
@@ -83,6 +84,22 @@ TEST_F(WalletJourney, BothHistoriesArePagedAndFiltered)
     expectASecondPage();
     tap("btn_filter");
     EXPECT_TRUE(filterBy("Win Key").startsWith("Won"));
+
+    tap("transactionContener/0");
+    ASSERT_EQ(frontScreen(), "KeyHistoryDetails");
+    snap("won-contests");
+    const QString team = textOf("winningContestDetailsContainer/0/opponent/team_Name");
+    tap("winningContestDetailsContainer/0/opponent");
+    EXPECT_TRUE(frontScreen().endsWith("Preview"));
+    EXPECT_FALSE(isShown("Button_EditTeam"));
+    snap("won-contest-team");
+    pressBack();
+    tap("winningContestDetailsContainer/0/user");
+    EXPECT_TRUE(frontScreen().endsWith("Preview"));
+    pressBack();
+    pressBack();
+    EXPECT_EQ(frontScreen(), "KeyHistory");
+    EXPECT_FALSE(team.isEmpty());
 }
 
 TEST_F(WalletJourney, AnInvoiceIsSavedAsAPdf)
@@ -99,8 +116,12 @@ TEST_F(WalletJourney, AnInvoiceIsSavedAsAPdf)
 
     const QFileInfoList saved = QDir(phone.system.downloadFolder()).entryInfoList({"GST_*.pdf"});
     ASSERT_EQ(saved.size(), 1);
-    QFile invoice(saved.first().filePath());
-    EXPECT_TRUE(invoice.open(QIODevice::ReadOnly) && invoice.readAll().startsWith("%PDF"));
+    // A PDF reader takes it whole.
+    QProcess reader;
+    reader.start("pdftotext", {saved.first().filePath(), "-"});
+    ASSERT_TRUE(reader.waitForFinished());
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    EXPECT_FALSE(reader.readAllStandardOutput().trimmed().isEmpty());
 }
 
 } // namespace

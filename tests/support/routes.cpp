@@ -205,6 +205,17 @@ std::vector<Route> routes()
              user.type("amount", "500");
              user.tap("Button_Withdraw");
          }},
+        {"WonContests",
+         {"GET contests/view/won/#/#", "POST matches/live/compare"},
+         [](Journey& user) {
+             user.openAsDemo();
+             for (const char* step : {"HomeBottomBar/wallet", "btn_keyHistory", "btn_filter"})
+                 user.tap(step);
+             user.choose("transaction_type", "Win Key");
+             for (const char* step :
+                  {"apply_filter", "transactionContener/0", "winningContestDetailsContainer/0/Button_Compare_Team"})
+                 user.tap(step);
+         }},
         {"HistoriesAndInvoices",
          {"GET users/transactions", "GET users/key-history", "GET users/gst-report"},
          [](Journey& user) {

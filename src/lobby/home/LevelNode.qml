@@ -29,7 +29,7 @@ Item {
         color: root.paysLoss ? Theme.kerb : Qt.alpha(Theme.green, 0.45)
     }
     Loader {
-        x: root.paysLoss ? -width - 1 : -width / 2
+        x: root.paysLoss ? -width : -width / 2
         y: 32
         width: root.labelWidth
         active: root.paysWin
@@ -37,18 +37,20 @@ Item {
         sourceComponent: RewardLabel {
             objectName: "win"
             win: true
+            joinedOn: root.paysLoss ? Qt.AlignRight : 0
             amount: root.winReward
             onClicked: root.home.WinnerPrizeToolTipShow(root.level)
         }
     }
     Loader {
-        x: root.paysWin ? 1 : -width / 2
+        x: root.paysWin ? 0 : -width / 2
         y: 32
         width: root.labelWidth
         active: root.paysLoss
 
         sourceComponent: RewardLabel {
             objectName: "lose"
+            joinedOn: root.paysWin ? Qt.AlignLeft : 0
             amount: root.loseReward
             onClicked: root.home.PrizeToolTipShow(root.level)
         }

@@ -37,7 +37,8 @@ void KeyHistory::showDetails(int index)
     if (contest.sport_type == core::cricketId || contest.sport_type == core::kabaddiId)
         game().l_currentSportType = contest.sport_type;
     game().MatchesStatus = core::Matches::Complete;
-    emit wonContestChosen(contest.ladder_id, contest.listmatch_id);
+    winningContestkeyDetales_Panel.show();
+    winningContestkeyDetales_Panel.WinningContestData(contest.ladder_id, contest.listmatch_id);
 }
 
 scene::Task KeyHistory::fetch(const QString& query)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wallet/history/history.h"
+#include "wallet/history/key_history_details.h"
 
 namespace wallet {
 
@@ -15,9 +16,8 @@ public:
 
     void showDetails(int index) override;
 
-signals:
-    /// The selected sport and the match status have been set for it.
-    void wonContestChosen(int ladder_ID, int matche_ID);
+    /// Where a row of keys won leads.
+    KeyHistoryDetails winningContestkeyDetales_Panel{this};
 
 private:
     scene::Task fetch(const QString& query) override;

@@ -94,10 +94,6 @@ TEST_F(HistoryTest, AMoneyRowExpandsAndGivesItsId)
 
 TEST_F(HistoryTest, OnlyARowOfKeysWonLeadsToItsContests)
 {
-    std::vector<std::pair<int, int>> chosen;
-    QObject scope;
-    QObject::connect(&app->mainScene()->wallet.panel_keyhistory, &wallet::KeyHistory::wonContestChosen, &scope,
-                     [&](int level, int match) { chosen.emplace_back(level, match); });
     tap("btn_keyHistory");
     server.expectGet("users/key-history?page=1&type=Please Select Transaction").reply(R"({"status":1,"data":[
         {"quantity":1,"ladder_id":1,"listmatch_id":9,"sport_type":1},
@@ -107,9 +103,29 @@ TEST_F(HistoryTest, OnlyARowOfKeysWonLeadsToItsContests)
 
     EXPECT_FALSE(canTap("transactionContener/0"));
     tap("transactionContener/1");
-    EXPECT_THAT(chosen, ElementsAre(std::pair(5, 812)));
     EXPECT_EQ(core::Screen::game().l_currentSportType, core::kabaddiId);
     EXPECT_EQ(core::Screen::game().MatchesStatus, core::Matches::Complete);
+    server.expectGet("contests/view/won/812/5?page=1&per_page=10").reply(R"({"status":1,"data":[{"ContestUsers":[
+        {"Self":false,"User":{"team_name":"Rival"},"Jointeam":{"ID":71,"teamnumber":1},"Rank":2,"Points":30},
+        {"Self":true,"User":{"team_name":"Mine"},"Jointeam":{"ID":70,"teamnumber":2},"Rank":1,"Points":45.5}]},
+        {"ContestUsers":[{"Self":true,"Jointeam":{"ID":72}}]}]})");
+    EXPECT_THAT(texts("winningContestDetailsContainer/0/user"), ElementsAre("Mine", "T2", "45.5", "points", "Rank 1"));
+    EXPECT_THAT(texts("winningContestDetailsContainer/0/opponent"),
+                ElementsAre("Rival", "T1", "30", "points", "Rank 2"));
+    EXPECT_FALSE(isShown("winningContestDetailsContainer/1/Button_Compare_Team"));
+
+    // A comparison that fails leaves the back key to this screen, and one press closes one screen.
+    tap("winningContestDetailsContainer/0/Button_Compare_Team");
+    server.expectPost("matches/live/kabaddi/compare", R"({"JoinId":70,"OpJoinId":71})").reply(refused);
+    EXPECT_EQ(dismissPopup(), "Not today.");
+    tap("winningContestDetailsContainer/0/opponent");
+    server.expectGet("teams/index/show/71").reply(R"({"status":1,"data":{}})");
+    EXPECT_EQ(frontScreen(), "KabaddiPreview");
+    EXPECT_FALSE(isShown("Button_EditTeam"));
+    pressBack();
+    EXPECT_EQ(frontScreen(), "KeyHistoryDetails");
+    pressBack();
+    EXPECT_EQ(frontScreen(), "KeyHistory");
 }
 
 } // namespace
