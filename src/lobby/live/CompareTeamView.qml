@@ -79,11 +79,11 @@ ScreenPage {
             Layout.bottomMargin: Theme.gap
         }
         Card {
-            objectName: section.pairs.objectName
             padding: 0
             spacing: 0
 
             Repeater {
+                objectName: section.pairs.objectName
                 model: section.pairs.model
 
                 ColumnLayout {

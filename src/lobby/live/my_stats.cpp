@@ -19,7 +19,6 @@ void MyStats::SwitchTeam(int chip)
     game().Team_Number = _teams[chip].teamnumber;
     game().Joined_Team_ID = _teams[chip].id;
     emit myStatsContainer.scrollToStartRequested();
-    isloading = true;
     MyStatsRequest();
 }
 
