@@ -95,8 +95,7 @@ void JoinedContestList::LoadMore(int row)
 void JoinedContestList::TeamPreview(int row, int card, bool opponent)
 {
     const auto* contest = contestAt(row, card);
-    const auto* entry = contest ? entryOf(*contest, !opponent) : nullptr;
-    if (!entry)
+    if (!contest)
         return;
     if (opponent && contest->IsSwitchTeam) {
         JoinedContestListPrefab shown = *joinedContestListContainer.at(row);
@@ -105,6 +104,9 @@ void JoinedContestList::TeamPreview(int row, int card, bool opponent)
         _levels[row].notice = after(3s, [this, row] { redraw(row); });
         return;
     }
+    const auto* entry = entryOf(*contest, !opponent);
+    if (!entry)
+        return;
     teambuilder::preview().OpenSaved(*this, entry->Jointeam.ID, entry->Points, teambuilder::Preview::Access::ReadOnly);
 }
 
