@@ -59,6 +59,7 @@ TEST_P(ContestsJourney, ALiveMatchIsFollowedComparedAndAskedAbout)
     tap("joinedContestListContainer/0/cards/0/own");
     EXPECT_EQ(frontScreen(), GetParam().tab == 0 ? "Preview" : "KabaddiPreview");
     EXPECT_FALSE(isShown("Button_EditTeam"));
+    advance(2s);
     shoot("live-preview");
     pressBack();
     pressBack();

@@ -29,7 +29,7 @@ Rectangle {
         onClicked: root.sideTapped(opponent)
 
         contentItem: ColumnLayout {
-            spacing: 2
+            spacing: 4
 
             Avatar {
                 Layout.alignment: Qt.AlignHCenter
@@ -37,17 +37,11 @@ Rectangle {
                 address: side.opponent ? side.entry.image : ""
                 pixels: side.pixels
             }
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: side.width
-                spacing: 4
-
-                RowTitle {
-                    text: side.entry.present ? side.entry.team_Name : "Waiting"
-                    elide: Text.ElideRight
-                    Layout.maximumWidth: side.width - 32
-                }
-                SideTag { visible: side.entry.present; text: side.entry.team_Number }
+            RowTitle {
+                text: side.entry.present ? side.entry.team_Name : "Waiting"
+                color: side.entry.present ? Theme.text : Theme.muted
+                centred: true
+                Layout.fillWidth: true
             }
             Heading {
                 visible: side.entry.present
@@ -55,11 +49,17 @@ Rectangle {
                 centred: true
                 Layout.fillWidth: true
             }
-            Pill {
-                Layout.alignment: Qt.AlignHCenter
+            RowLayout {
                 visible: side.entry.present
-                text: side.entry.winner ? `${side.entry.rank} · Winning` : side.entry.rank
-                tone: side.entry.winner ? Theme.green : Theme.muted
+                Layout.alignment: Qt.AlignHCenter
+                spacing: 4
+
+                SideTag { text: side.entry.team_Number }
+                Pill {
+                    icon: side.entry.winner ? "trending_up" : ""
+                    text: side.entry.winner && side.width >= 150 ? `${side.entry.rank} · Winning` : side.entry.rank
+                    tone: side.entry.winner ? Theme.green : Theme.muted
+                }
             }
         }
     }
@@ -80,9 +80,9 @@ Rectangle {
         RowLayout {
             spacing: 4
 
-            Side { objectName: "own"; entry: root.card.own; pixels: root.card.ownImage }
-            Caption { text: "vs"; font.weight: Font.Bold }
-            Side { objectName: "opponent"; entry: root.card.opponent; opponent: true }
+            Side { objectName: "own"; entry: root.card.own; pixels: root.card.ownImage; Layout.alignment: Qt.AlignTop }
+            Caption { text: "vs"; font.weight: Font.Bold; Layout.alignment: Qt.AlignTop; Layout.topMargin: 16 }
+            Side { objectName: "opponent"; entry: root.card.opponent; opponent: true; Layout.alignment: Qt.AlignTop }
         }
 
         Caption {
@@ -112,6 +112,7 @@ Rectangle {
                 visible: root.card.switchable
                 iconName: "swap_horiz"
                 text: "Switch Team"
+                tone: down ? Theme.muted : Theme.text
                 Layout.fillWidth: true
                 onClicked: root.switchTapped()
             }
@@ -120,6 +121,7 @@ Rectangle {
                 visible: root.card.comparable
                 iconName: "compare_arrows"
                 text: "Compare"
+                tone: down ? Theme.muted : Theme.text
                 Layout.fillWidth: true
                 onClicked: root.compareTapped()
             }
@@ -128,6 +130,7 @@ Rectangle {
                 visible: root.card.comparable
                 iconName: "help_outline"
                 text: "Help"
+                tone: down ? Theme.muted : Theme.text
                 Layout.fillWidth: true
                 onClicked: root.helpTapped()
             }

@@ -75,7 +75,6 @@ ScreenPage {
             color: Theme.muted
             wraps: true
             Layout.fillWidth: true
-            Layout.topMargin: Theme.gutter
             Layout.bottomMargin: Theme.gap
         }
         Card {

@@ -29,9 +29,10 @@ ColumnLayout {
                 required property int index
                 required property string team_Number
                 required property string points
-                required property bool selected
+                required property bool chosen
 
                 objectName: `T${index}`
+                selected: chosen
                 text: `${team_Number} · ${points}`
                 onClicked: root.screen.SwitchTeam(index)
             }

@@ -88,7 +88,7 @@ void MyStats::showStats(const MyStatsResponceData& stats)
         return MyStatsTeams{
             .team_Number = "T" + QString::number(team.teamnumber),
             .points = core::shortest(team.points) + " pts",
-            .selected = team.teamnumber == game().Team_Number,
+            .chosen = team.teamnumber == game().Team_Number,
         };
     }));
 }

@@ -9,9 +9,9 @@ namespace lobby {
 struct MyStatsTeams {
     QString team_Number;
     QString points;
-    bool selected;
+    bool chosen;
 };
-BOOST_DESCRIBE_STRUCT(MyStatsTeams, (), (team_Number, points, selected))
+BOOST_DESCRIBE_STRUCT(MyStatsTeams, (), (team_Number, points, chosen))
 
 struct MyStatsPrefab {
     QString player_Name;

@@ -45,7 +45,7 @@ TEST_F(JoinedTest, ALevelOpensTenContestsAtATimeAndAFailedPageIsAskedForAgain)
     tap(level);
     server.expectGet(first).reply(page(1, 10));
     EXPECT_THAT(texts("joinedContestListContainer/0/cards/0"),
-                testing::IsSupersetOf({"Me", "T1", "12.5", "Rank 1 · Winning", "Rival", "T2", "Rank 2"}));
+                testing::IsSupersetOf({"Me", "T1", "12.5", "Rival", "T2", "Rank 2"}));
 
     tap("ButtonLoadMore");
     server.expectGet("contests/view/9/5?page=2&per_page=10").dropConnection();
