@@ -53,15 +53,15 @@ ScreenPage {
             icon: root.screen.live ? "circle" : "check_circle"
             tone: root.screen.live ? Theme.amber : Theme.green
 
-            // Shown for 1.2 s and hidden for 0.5 s while the match runs.
+            // Shown for 1.2 s and hidden for 0.5 s while the match runs; it always stops shown.
             SequentialAnimation on opacity {
                 running: root.screen.live && root.visible
                 loops: Animation.Infinite
                 alwaysRunToEnd: true
-                PropertyAction { value: 1 }
                 PauseAnimation { duration: 1200 }
                 PropertyAction { value: 0 }
                 PauseAnimation { duration: 500 }
+                PropertyAction { value: 1 }
             }
         },
         IconButton {
