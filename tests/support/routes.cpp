@@ -67,11 +67,10 @@ std::vector<Route> routes()
           "GET matches/live/player-info/#", "GET matches/live/my-teams/#"},
          [](Journey& user) {
              user.openAsDemo();
-             for (const char* step :
-                  {"coontest", "Matche_List/1", "matchesListContainer/0",
-                   "joinedContestListContainer/0/Button_JoinedContestDetails", "cards/0/Button_Compare_Team",
-                   "common_PlayerContainer/0/own", "PlayerPointsDetails/btn_back", "CompareTeam/btn_back",
-                   "JoinedContest_MyTeam/2"})
+             for (const char* step : {"coontest", "Matche_List/1", "matchesListContainer/0",
+                                      "joinedContestListContainer/0/Button_JoinedContestDetails",
+                                      "cards/0/Button_Compare_Team", "common_PlayerContainer/0/own",
+                                      "PlayerPointsDetails/btn_back", "CompareTeam/btn_back", "JoinedContest_MyTeam/2"})
                  user.tap(step);
          }},
         {"Deposit",

@@ -61,8 +61,8 @@ void JoinedContestList::JoinedContestListRequest()
     _levels.clear();
     joinedContestListContainer.clear();
     No_Data.hide();
-    auto request = api::get<JoinedContestListResponse>(
-        api::path(ServerConfig::KEY_JOINED_CONTEST_LIST_REQUEST, game().matche_ID));
+    auto request =
+        api::get<JoinedContestListResponse>(api::path(ServerConfig::KEY_JOINED_CONTEST_LIST_REQUEST, game().matche_ID));
     request.holding(joinedContestListContainer).then([this](const auto& reply) {
         _levels.clear();
         for (const JoinedContestListResponseData& level : *reply.data)

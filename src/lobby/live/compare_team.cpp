@@ -30,7 +30,7 @@ CompareSide sideOf(const core::Player* player)
         .team_Name = player->team,
         .player_Points = core::shortest(player->points),
         .art = artOf(player->role),
-        .badge = player->is_captain ? "C"
+        .badge = player->is_captain   ? "C"
             : player->is_vice_captain ? "VC"
                                       : "",
         .sideA = player->team_seq == "TeamA",
@@ -67,7 +67,7 @@ void CompareTeam::CompareTeamData(const core::TeamsResponseData& teams, const QS
     const std::array<ui::Label*, 3> messages{&common_Player_Message, &different_Player_Message,
                                              &commom_Player_Different_Caps_Message};
     const std::array<ui::List<CompareTeamPrefab>*, 3> lists{&common_PlayerContainer, &different_PlayerContainer,
-                                                           &common_Player_different_capsContainer};
+                                                            &common_Player_different_capsContainer};
     for (std::size_t section = 0; section < sections.size(); ++section) {
         _pairs[section] = sections[section]->Players;
         messages[section]->text = sections[section]->Message;

@@ -46,6 +46,7 @@ LiveMatch::LiveMatch(const core::Context& context)
         emit myKeysAsked();
     });
     backRuns(btn_back, [this] {
+        game().gotoMatchScreen = false;
         hide();
         emit left();
     });
@@ -68,7 +69,6 @@ void LiveMatch::LiveMatchScoreRequest()
 
 void LiveMatch::onShow()
 {
-    game().gotoMatchScreen = false;
     live = game().MatchesStatus == core::Matches::Live;
     status.text = live() ? " Live" : " Completed";
     teames_Name.text = game().teamA_Name + " vs " + game().teamB_Name;

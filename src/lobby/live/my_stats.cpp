@@ -72,7 +72,7 @@ void MyStats::showStats(const MyStatsResponceData& stats)
             .sideA = player.Team == "teamA",
             .image = player.Image,
             .selected = player.IsSelected,
-            .badge = player.IsCaptain ? "C"
+            .badge = player.IsCaptain  ? "C"
                 : player.IsViceCaptain ? "VC"
                                        : "",
         };

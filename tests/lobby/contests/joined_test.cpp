@@ -84,7 +84,8 @@ TEST_F(JoinedTest, AnEntryThatMayStillSwitchHidesTheOpponentAndRefreshesAfterThe
     pressBack();
 
     tap("Button_Switch_Team");
-    server.expectGet("teams/index/9?team_id=501").reply(R"({"status":1,"data":[{"ID":70,"IsSelected":true},{"ID":71}]})");
+    server.expectGet("teams/index/9?team_id=501")
+        .reply(R"({"status":1,"data":[{"ID":70,"IsSelected":true},{"ID":71}]})");
     tap("MyTeam_Container/1");
     tap("Button_Join");
     server.expectPost("contests/switch-team/501", R"({"id":71,"ListmatchId":9})")
