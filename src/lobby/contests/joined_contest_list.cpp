@@ -58,13 +58,13 @@ JoinedContestList::JoinedContestList(Screen* parent)
 
 void JoinedContestList::JoinedContestListRequest()
 {
-    _levels.clear();
+    forgetLevels();
     joinedContestListContainer.clear();
     No_Data.hide();
     auto request =
         api::get<JoinedContestListResponse>(api::path(ServerConfig::KEY_JOINED_CONTEST_LIST_REQUEST, game().matche_ID));
     request.holding(joinedContestListContainer).then([this](const auto& reply) {
-        _levels.clear();
+        forgetLevels();
         for (const JoinedContestListResponseData& level : *reply.data)
             _levels.push_back({level});
         for (int row = 0; row < int(_levels.size()); ++row)
@@ -182,6 +182,16 @@ void JoinedContestList::showContests(int row, int page,
     shown.hasMore = contests.size() == pageSize;
     shown.cards = ui::rowsOf(level.contests, cardOf);
     joinedContestListContainer.set(row, shown);
+}
+
+void JoinedContestList::forgetLevels()
+{
+    // What a level still awaits would otherwise land on the level that takes its place.
+    for (const Level& level : _levels) {
+        level.request.end();
+        level.notice.end();
+    }
+    _levels.clear();
 }
 
 void JoinedContestList::collapse(int row)

@@ -94,6 +94,7 @@ private:
     void onShow() override;
     void requestPage(int row, int page);
     void showContests(int row, int page, const std::vector<core::JoinedContestDetailsResponseData>& contests);
+    void forgetLevels();
     void collapse(int row);
     void redraw(int row);
     const core::JoinedContestDetailsResponseData* contestAt(int row, int card) const;

@@ -83,6 +83,7 @@ TEST_F(JoinedTest, AnEntryThatMayStillSwitchHidesTheOpponentAndRefreshesAfterThe
     EXPECT_FALSE(isShown("Button_EditTeam"));
     pressBack();
 
+    tap("cards/0/opponent");
     tap("Button_Switch_Team");
     server.expectGet("teams/index/9?team_id=501")
         .reply(R"({"status":1,"data":[{"ID":70,"IsSelected":true},{"ID":71}]})");
@@ -92,6 +93,8 @@ TEST_F(JoinedTest, AnEntryThatMayStillSwitchHidesTheOpponentAndRefreshesAfterThe
         .reply(R"({"status":1,"message":"Team switched"})");
     server.expectGet(joinedList).reply(R"({"status":1,"data":[]})");
     EXPECT_TRUE(sees("You haven't joined a contest for this match."));
+    advance(3s);
+    EXPECT_EQ(frontScreen(), "MyContest");
 }
 
 TEST_F(JoinedTest, AHelpTicketNamesTheContestAndStaysOpenWhenItFails)
