@@ -55,7 +55,7 @@ ScreenPage {
 
             // Shown for 1.2 s and hidden for 0.5 s while the match runs; it always stops shown.
             SequentialAnimation on opacity {
-                running: root.screen.live && root.visible
+                running: root.screen.live && root.visible && Theme.motion > 0
                 loops: Animation.Infinite
                 alwaysRunToEnd: true
                 PauseAnimation { duration: 1200 }
