@@ -5,6 +5,9 @@
 #include "lobby/keys/buy_key.h"
 #include "lobby/keys/exit_key.h"
 #include "lobby/keys/my_key_purchase.h"
+#include "lobby/live/compare_team.h"
+#include "lobby/live/live_match.h"
+#include "lobby/live/player_points_details.h"
 #include "lobby/matches/matches_list.h"
 
 namespace lobby {
@@ -15,6 +18,9 @@ struct Screens {
 
     MatchesList matchesPanel{context};
     MyContest contestPanel{context};
+    LiveMatch liveMatchPanel{context};
+    CompareTeam teamComparePanel{context};
+    PlayerPointsDetails playerPointPanel{context};
     BuyKey key_BuyPanel{context};
     ExitKey exitKeypanel{context};
     MyKeyPurchase myKeysPanel{context, key_BuyPanel, exitKeypanel};

@@ -186,6 +186,17 @@ std::vector<Route> routes()
                                       "Contest_MyTeam/2", "Button_PlayerList"})
                  user.tap(step);
          }},
+        {"LiveMatch",
+         {"GET contests/index/#", "GET matches/live/scores/#", "GET contests/view/#/#", "POST matches/live/compare",
+          "GET matches/live/player-info/#", "GET matches/live/my-teams/#"},
+         [](Journey& user) {
+             user.openAsDemo();
+             for (const char* step : {"coontest", "Matche_List/1", "matchesListContainer/0",
+                                      "joinedContestListContainer/0/Button_JoinedContestDetails",
+                                      "cards/0/Button_Compare_Team", "common_PlayerContainer/0/own",
+                                      "PlayerPointsDetails/btn_back", "CompareTeam/btn_back", "JoinedContest_MyTeam/2"})
+                 user.tap(step);
+         }},
         {"Deposit",
          {"GET users/my-wallet", "GET users/add-cash", "POST payment/apply-coupon", "POST payment/cashfree/request"},
          [](Journey& user) {

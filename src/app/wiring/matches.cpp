@@ -41,6 +41,19 @@ void wireMatches(MainScene& scene)
         matches.hide();
     });
 
+    lobby::LiveMatch& live = scene.lobby.liveMatchPanel;
+    QObject::connect(&matches, &MatchesList::startedMatchOpened, &live, [&] {
+        live.show();
+        matches.hide();
+    });
+    QObject::connect(&live, &lobby::LiveMatch::left, &matches, &MatchesList::show);
+    QObject::connect(&live, &lobby::LiveMatch::myKeysAsked, &scene.bottomBar, [&] { scene.bottomBar.ChangePanel(1); });
+    for (teambuilder::Preview* preview :
+         std::array<teambuilder::Preview*, 2>{&scene.teams.previewPanel, &scene.teams.m_kabaddiPreviewPanel}) {
+        QObject::connect(preview, &teambuilder::Preview::playerPointsAsked, &scene.lobby.playerPointPanel,
+                         &lobby::PlayerPointsDetails::show);
+    }
+
     QObject::connect(&contest, &MyContest::left, &matches, &MatchesList::show);
     QObject::connect(&contest, &MyContest::matchStarted, &matches, returnToFreshList);
     QObject::connect(&contest, &MyContest::myKeysAsked, &scene.bottomBar, [&] { scene.bottomBar.ChangePanel(1); });

@@ -27,6 +27,7 @@ ContestPrefab levelRowOf(const LevelData& level)
 
 MyContest::MyContest(const core::Context& context)
     : Screen(context, core::Layer::Page)
+    , joinedLevels(this)
     , myTeams(this)
 {
     Contest_MyTeam.onChoose([this](int tab) {
@@ -48,6 +49,8 @@ MyContest::MyContest(const core::Context& context)
 
     connect(&myTeams, &teambuilder::MyTeam::teamsListed, this, &MyContest::labelTabs);
     connect(&select_TeamPanel, &SelectTeam::joinAsked, this, &MyContest::confirmJoin);
+    connect(&joinedLevels, &JoinedContestList::switchAsked, &select_TeamPanel, &SelectTeam::show);
+    connect(&select_TeamPanel, &SelectTeam::teamSwitched, &joinedLevels, &JoinedContestList::JoinedContestListRequest);
     connect(&select_TeamPanel, &SelectTeam::newTeamAsked, this, [this] { PlayerListView(CreateTeam::SwitchTeam); });
     connect(&ConfirmationPanel, &ConfirmationJoinContest::joined, this, [this] {
         select_TeamPanel.hide();
@@ -127,8 +130,7 @@ void MyContest::showTab(Tab tab)
 {
     Contest_MyTeam.index = tab;
     Level_Container.visible = tab == Levels;
-    if (joinedLevels())
-        joinedLevels()->setShown(tab == JoinedLevels);
+    joinedLevels.setShown(tab == JoinedLevels);
     myTeams.setShown(tab == MyTeams);
     Button_PlayerList.visible = tab == MyTeams;
 }

@@ -3,6 +3,7 @@
 #include "core/state/enums.h"
 #include "core/widgets/start_countdown.h"
 #include "lobby/contests/confirmation_join_contest.h"
+#include "lobby/contests/joined_contest_list.h"
 #include "teambuilder/myteams/my_team.h"
 #include "teambuilder/myteams/select_team.h"
 
@@ -30,8 +31,7 @@ class MyContest : public core::Screen {
     UI_CONTROL(ui::Choice, Contest_MyTeam)
     UI_LIST(lobby::ContestPrefab, Level_Container)
     UI_CONTROL(ui::Control, No_Data)
-    /// The page of the second tab: an embedded screen with this one as its parent.
-    UI_PROPERTY(scene::Screen*, joinedLevels, nullptr)
+    UI_MEMBER(lobby::JoinedContestList, joinedLevels)
     UI_MEMBER(teambuilder::MyTeam, myTeams)
     UI_CONTROL(ui::Button, Button_PlayerList)
     UI_CONTROL(ui::Button, Button_MyKeys)

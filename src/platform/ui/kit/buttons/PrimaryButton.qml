@@ -46,6 +46,9 @@ Tappable {
                 text: root.text
                 color: root.tone
                 font.pixelSize: root.small ? 14 : 16
+                // A caption a little too long for a narrow screen shrinks before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 Accessible.ignored: true
             }
         }
