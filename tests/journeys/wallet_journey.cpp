@@ -97,6 +97,10 @@ TEST_F(WalletJourney, BothHistoriesArePagedAndFiltered)
     tap("winningContestDetailsContainer/0/user");
     EXPECT_TRUE(frontScreen().endsWith("Preview"));
     pressBack();
+    tap("winningContestDetailsContainer/0/Button_Compare_Team");
+    EXPECT_EQ(frontScreen(), "CompareTeam");
+    pressBack();
+    EXPECT_EQ(frontScreen(), "KeyHistoryDetails");
     pressBack();
     EXPECT_EQ(frontScreen(), "KeyHistory");
     EXPECT_FALSE(team.isEmpty());

@@ -57,6 +57,12 @@ void wireWallet(MainScene& scene)
     QObject::connect(&screens.panel_transaction, &wallet::History::closed, &balances, &MyBalance::show);
     QObject::connect(&screens.panel_keyhistory, &wallet::History::closed, &balances, &MyBalance::show);
 
+    QObject::connect(&screens.panel_keyhistory.winningContestkeyDetales_Panel,
+                     &wallet::KeyHistoryDetails::comparisonArrived, &scene.lobby.teamComparePanel,
+                     [&scene](const core::TeamsResponseData& teams, const QString& opponentImage) {
+                         scene.lobby.teamComparePanel.CompareTeamData(teams, opponentImage);
+                     });
+
     wireDeposit(scene);
     wireVerification(screens);
 }
