@@ -24,7 +24,7 @@ Rectangle {
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        text: entry.team_Name
+        text: entry.present ? entry.team_Name : "Waiting"
         focusRadius: Theme.tileRadius
         onClicked: root.sideTapped(opponent)
 
@@ -38,7 +38,7 @@ Rectangle {
                 pixels: side.pixels
             }
             RowTitle {
-                text: side.entry.present ? side.entry.team_Name : "Waiting"
+                text: side.text
                 color: side.entry.present ? Theme.text : Theme.muted
                 centred: true
                 Layout.fillWidth: true
