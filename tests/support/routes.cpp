@@ -197,6 +197,29 @@ std::vector<Route> routes()
                                       "PlayerPointsDetails/btn_back", "CompareTeam/btn_back", "JoinedContest_MyTeam/2"})
                  user.tap(step);
          }},
+        {"SwitchTeam",
+         {"POST contests/switch-team/#"},
+         [](Journey& user) {
+             user.openAsDemo();
+             for (const char* step : {"coontest", "matchesListContainer/2", "Contest_MyTeam/1",
+                                      "joinedContestListContainer/0/Button_JoinedContestDetails",
+                                      "joinedContestListContainer/0/cards/0/Button_Switch_Team",
+                                      "SelectTeam/MyTeam_Container/1", "SelectTeam/Button_Join"})
+                 user.tap(step);
+         }},
+        {"Kabaddi",
+         {"POST teams/kabaddi/store/#", "POST matches/live/kabaddi/compare", "GET matches/live/kabaddi/player-info/#"},
+         [](Journey& user) {
+             user.openAsDemo();
+             for (const char* step : {"coontest", "sports/1", "matchesListContainer/1", "Contest_MyTeam/2",
+                                      "Button_PreviewTeam", "Button_EditTeam", "Button_Next", "Button_SaveTeam"})
+                 user.tap(step);
+             user.returnHome();
+             for (const char* step : {"coontest", "sports/1", "Matche_List/1", "matchesListContainer/0",
+                                      "joinedContestListContainer/0/Button_JoinedContestDetails",
+                                      "cards/0/Button_Compare_Team", "common_PlayerContainer/0/own"})
+                 user.tap(step);
+         }},
         {"Deposit",
          {"GET users/my-wallet", "GET users/add-cash", "POST payment/apply-coupon", "POST payment/cashfree/request"},
          [](Journey& user) {
