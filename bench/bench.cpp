@@ -288,7 +288,10 @@ TEST_F(Bench, Rest)
 TEST_F(Bench, Laps)
 {
     launch();
-    double early = 0;
+    // A picture being decoded or a reply being read can hold a few megabytes for a moment, so each figure is the
+    // least of five laps.
+    double early = std::numeric_limits<double>::max();
+    double late = early;
     for (int lap = 1; lap <= 200; ++lap) {
         signIn();
         for (const QString tab : {"coontest", "mykeys", "wallet", "menu", "home"}) {
@@ -299,10 +302,11 @@ TEST_F(Bench, Laps)
         log.clear();
         http.sent.clear();
         http.bodies.clear();
-        if (lap == 20)
-            early = residentMb(QCoreApplication::applicationPid());
+        double& figure = lap <= 20 ? early : late;
+        if (lap > 15 && (lap <= 20 || lap > 195))
+            figure = std::min(figure, residentMb(QCoreApplication::applicationPid()));
     }
-    report("growth_percent", 100 * (residentMb(QCoreApplication::applicationPid()) / early - 1));
+    report("growth_percent", 100 * (late / early - 1));
 }
 
 } // namespace
