@@ -244,12 +244,17 @@ TEST_F(Bench, LongList)
                     QJsonDocument(withRows(QJsonDocument::fromJson(reply.body).object(), rows).toObject()).toJson();
         };
         tap("btn_transactionHistory");
-        const std::vector<double> costs = scrollFrames();
+        // The median, since a frame that the system delays now and then says nothing of the list.
+        const double cost = percentile(scrollFrames(), 0.5);
         pressBack();
-        return std::reduce(costs.begin(), costs.end()) / double(costs.size());
+        return cost;
     };
     costWith(20);
-    report("scroll_ratio", costWith(1000) / costWith(20));
+    // Frames this cheap are at the mercy of the machine, so the lists take turns and the middle ratio counts.
+    std::vector<double> ratios;
+    for (int round = 0; round < 5; ++round)
+        ratios.push_back(costWith(1000) / costWith(20));
+    report("scroll_ratio", percentile(ratios, 0.5));
 }
 
 TEST_F(Bench, Scrolling)
