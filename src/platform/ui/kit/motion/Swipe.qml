@@ -18,7 +18,4 @@ ListView {
     preferredHighlightEnd: (width + itemWidth) / 2
     highlightMoveDuration: Theme.pageTime
     highlightMoveVelocity: -1
-
-    // A trace, written when the item in the centre changes rather than on every frame.
-    onCurrentIndexChanged: console.debug("Current Selected Level" + currentIndex)
 }
