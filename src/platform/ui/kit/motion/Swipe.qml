@@ -18,4 +18,9 @@ ListView {
     preferredHighlightEnd: (width + itemWidth) / 2
     highlightMoveDuration: Theme.pageTime
     highlightMoveVelocity: -1
+
+    // A trace, written when the item in the centre changes; QT_LOGGING_RULES="vornik.motion.debug=true" shows it.
+    onCurrentIndexChanged: console.debug(traces, "Current Selected Level" + currentIndex)
+
+    LoggingCategory { id: traces; name: "vornik.motion"; defaultLogLevel: LoggingCategory.Info }
 }
