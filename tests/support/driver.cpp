@@ -207,20 +207,21 @@ QString Driver::frontScreen() const
 void Driver::snap(const QString& name)
 {
     QQuickWindow& window = app->window();
-    EXPECT_THAT(view::unnamedControls(window), testing::IsEmpty()) << "on " << name.toStdString();
-    EXPECT_THAT(missedByTab(), testing::IsEmpty()) << "on " << name.toStdString();
     const QString gallery = qEnvironmentVariable("VORNIK_GALLERY");
     if (gallery.isEmpty()) {
         window.grabWindow();
-        return;
+    } else {
+        // The usual width comes last, and stays.
+        for (const int width : {320, 480, 390}) {
+            window.setWidth(width);
+            settle();
+            const QDir folder(QString("%1/%2").arg(gallery).arg(width));
+            EXPECT_TRUE(folder.mkpath(".") && window.grabWindow().save(folder.filePath(name + ".png")));
+        }
     }
-    // The usual width comes last, and stays.
-    for (const int width : {320, 480, 390}) {
-        window.setWidth(width);
-        settle();
-        const QDir folder(QString("%1/%2").arg(gallery).arg(width));
-        EXPECT_TRUE(folder.mkpath(".") && window.grabWindow().save(folder.filePath(name + ".png")));
-    }
+    // After the pictures, which the focus that Tab leaves behind would mark.
+    EXPECT_THAT(view::unnamedControls(window), testing::IsEmpty()) << "on " << name.toStdString();
+    EXPECT_THAT(missedByTab(), testing::IsEmpty()) << "on " << name.toStdString();
 }
 
 QStringList Driver::missedByTab()
@@ -258,6 +259,8 @@ QStringList Driver::missedByTab()
         for (QQuickItem* at = window.activeFocusItem(); at != nullptr; at = at->parentItem())
             reached.insert(at);
     }
+    if (QQuickItem* last = window.activeFocusItem(); last != nullptr && last != before)
+        last->setFocus(false);
     if (before)
         before->forceActiveFocus();
     settle();
