@@ -1,23 +1,9 @@
-#include "support/journey.h"
+#include "support/sport_journey.h"
 
 namespace {
 
-struct SportCase {
-    QString name;
-    int tab;
-};
-
-class ContestsJourney : public Journey, public testing::WithParamInterface<SportCase> {
+class ContestsJourney : public SportJourney {
 public:
-    void shoot(const QString& screen) { snap(screen + '-' + GetParam().name); }
-
-    void openMatches()
-    {
-        openAsDemo();
-        tap("coontest");
-        tap(QString("sports/%1").arg(GetParam().tab));
-    }
-
     void openLiveMatch()
     {
         openMatches();

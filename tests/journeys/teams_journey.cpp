@@ -1,25 +1,9 @@
-#include "support/journey.h"
+#include "support/sport_journey.h"
 
 namespace {
 
-struct SportCase {
-    QString name;
-    int tab;
-    /// How many to pick under each role's tab.
-    std::vector<int> picks;
-};
-
-class TeamsJourney : public Journey, public testing::WithParamInterface<SportCase> {
+class TeamsJourney : public SportJourney {
 public:
-    void shoot(const QString& screen) { snap(screen + '-' + GetParam().name); }
-
-    void openMatches()
-    {
-        openAsDemo();
-        tap("coontest");
-        tap(QString("sports/%1").arg(GetParam().tab));
-    }
-
     /// Takes the cheapest players that the rules allow.
     void pickTeam()
     {

@@ -3,6 +3,26 @@
 #include "support/gst_report.h"
 #include "support/photos.h"
 
+namespace {
+
+/// From Home to the KYC hub.
+void openKycHub(Journey& user)
+{
+    user.advance(2s);
+    user.tap("HomeBottomBar/wallet");
+    user.tap("Button_Verify");
+}
+
+/// From the hub, asks for an OTP for the e-mail or the mobile number.
+void sendOtpTo(Journey& user, const QString& contact, const QString& address)
+{
+    user.tap(contact + "_Button");
+    user.type(contact, address);
+    user.tap("Send_OTP");
+}
+
+} // namespace
+
 std::vector<Route> routes()
 {
     return {
@@ -79,12 +99,8 @@ std::vector<Route> routes()
          [](Journey& user) {
              user.launch();
              user.signUp("9833344455");
-             user.advance(2s);
-             user.tap("HomeBottomBar/wallet");
-             user.tap("Button_Verify");
-             user.tap("email_Button");
-             user.type("email", "kyc.route@example.com");
-             user.tap("Send_OTP");
+             openKycHub(user);
+             sendOtpTo(user, "email", "kyc.route@example.com");
              user.advance(60s);
              user.tap("Otp_Resend");
              user.type("otp", user.lastOtp());
@@ -125,9 +141,7 @@ std::vector<Route> routes()
          [](Journey& user) {
              user.launch();
              user.signIn("tara@example.com");
-             user.advance(2s);
-             user.tap("HomeBottomBar/wallet");
-             user.tap("Button_Verify");
+             openKycHub(user);
              user.tap("pan_Button");
              user.tap("btn_digi_locker");
              user.type("pancard_name", "Tara Menon");
@@ -154,12 +168,8 @@ std::vector<Route> routes()
              user.choose("state_Dropdown", "Goa");
              user.tap("Button_SaveTeamName");
              user.tap("Button_Yes");
-             user.advance(2s);
-             user.tap("HomeBottomBar/wallet");
-             user.tap("Button_Verify");
-             user.tap("mobile_Button");
-             user.type("mobile", "9844455566");
-             user.tap("Send_OTP");
+             openKycHub(user);
+             sendOtpTo(user, "mobile", "9844455566");
          }},
         {"Matches",
          {"GET matches/sport-types", "GET matches/upcoming", "GET matches/live", "GET matches/completed"},
