@@ -9,6 +9,7 @@ namespace {
 
 using HomeJourney = Journey;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 TEST_F(HomeJourney, ANewUserGetsTheTourOnceAndTheBannersAfterIt)
 {
@@ -54,7 +55,7 @@ TEST_F(HomeJourney, ABannerThatIsTurnedOffStaysAway)
 TEST_F(HomeJourney, TheRoadShowsTheKeysAndExplainsItself)
 {
     openAsDemo();
-    EXPECT_EQ(textOf("level_keys/0/held"), "12");
+    EXPECT_EQ(textOf("level_keys/0/disc"), "Level 1, 12 keys, 87 used");
     snap("home");
     tap("btn_oneCrore");
     snap("home-top-prize");
@@ -99,13 +100,20 @@ TEST_F(HomeJourney, ScrollingMovesTheRoadWithoutPaintingItAgain)
 TEST_F(HomeJourney, KeysAreBoughtFromHomeAndFromMyKeysWithCoupons)
 {
     openAsDemo();
+    // The road paints the discs and their badges itself, so it has to paint again when the keys change.
+    const auto levelFive = [this] {
+        const QRectF area = item("level_keys/4/disc").mapRectToScene(QRectF(0, -8, 80, 60));
+        return app->window().grabWindow().copy(area.toRect());
+    };
+    const QImage without = levelFive();
     tap("silver_Key_Purchase");
     type("key_coupon", "SILVER15");
     tap("code_apply");
     EXPECT_EQ(textOf("benefit"), "You save ₹60");
     tap("Buy_Key");
     EXPECT_EQ(frontScreen(), "Home");
-    EXPECT_EQ(textOf("level_keys/4/held"), "1");
+    EXPECT_EQ(textOf("level_keys/4/disc"), "Level 5, 1 key, 8 used");
+    EXPECT_NE(levelFive(), without);
 
     tap("mykeys");
     advance(2s);
@@ -135,7 +143,7 @@ TEST_F(HomeJourney, AShortBalanceIsToppedUpAndThePurchaseGoesOn)
 
     EXPECT_EQ(textOf("available_coin_text"), "₹ 35000.00");
     tap("Buy_Key");
-    EXPECT_EQ(textOf("level_keys/9/held"), "8");
+    EXPECT_THAT(textOf("level_keys/9/disc").toStdString(), StartsWith("Level 10, 8 keys"));
 }
 
 TEST_F(HomeJourney, KeysAreRedeemedFromHomeAndFromMyKeys)
@@ -146,7 +154,7 @@ TEST_F(HomeJourney, KeysAreRedeemedFromHomeAndFromMyKeys)
     tap("inc_btn");
     snap("redeem");
     tap("Exit_Key");
-    EXPECT_EQ(textOf("level_keys/7/held"), "1");
+    EXPECT_THAT(textOf("level_keys/7/disc").toStdString(), StartsWith("Level 8, 1 key,"));
 
     tap("mykeys");
     tap("cards/12/buy_Key");

@@ -58,6 +58,23 @@ Flickable {
         bed: Theme.line
         marking: Theme.roadMarking
         trail: Theme.amber
+        levels: root.home.level_keys.model
+        metalTops: Theme.metalTop
+        metalBottoms: Theme.metalBottom
+        metalTints: Theme.metalTint
+        dullGold: Theme.dullGold
+        ground: Theme.bg
+        ink: Theme.ink
+        light: Theme.text
+        win: Theme.green
+        winTint: Theme.greenTint
+        raised: Theme.raised
+        muted: Theme.muted
+        labelWidth: root.labelWidth
+        labelRadius: Theme.tileRadius
+        usedBadge: Theme.usedBadge
+        family: Theme.family
+        iconFamily: Theme.iconFamily
     }
     Tappable {
         control: root.home.btnexit_tootltip

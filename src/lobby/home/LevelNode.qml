@@ -2,12 +2,12 @@ import QtQuick
 import Vornik.Lobby
 import Vornik.Ui
 
-// One level of the road with its badges and rewards. Its origin is the middle of the disc.
+// What can be tapped at one level of the road: its disc and its reward labels. The road paints them, with the disc's
+// badges. Its origin is the middle of the disc.
 Item {
     id: root
 
     required property int level
-    required property int group
     required property real centreX
     required property real centreY
     required property int held
@@ -18,16 +18,18 @@ Item {
     required property string loseReward
     required property Home home
     required property real labelWidth
-    readonly property bool lit: held > 0
-    readonly property color metal: Theme.metal[group]
 
-    Rectangle {
-        x: -1
-        width: 2
-        height: 36
-        visible: root.paysWin || root.paysLoss
-        color: root.paysLoss ? Theme.kerb : Qt.alpha(Theme.green, 0.45)
+    component RewardLabel: Tappable {
+        required property string title
+        required property string amount
+
+        topInset: 4
+        bottomInset: 4
+        focusRadius: Theme.tileRadius
+        text: title
+        Accessible.name: amount ? `${title} ₹${amount}` : title
     }
+
     Loader {
         x: root.paysLoss ? -width : -width / 2
         y: 32
@@ -36,8 +38,7 @@ Item {
 
         sourceComponent: RewardLabel {
             objectName: "win"
-            win: true
-            joinedOn: root.paysLoss ? Qt.AlignRight : 0
+            title: "WIN"
             amount: root.winReward
             onClicked: root.home.WinnerPrizeToolTipShow(root.level)
         }
@@ -50,63 +51,20 @@ Item {
 
         sourceComponent: RewardLabel {
             objectName: "lose"
-            joinedOn: root.paysWin ? Qt.AlignLeft : 0
+            title: "LOSE & GET"
             amount: root.loseReward
             onClicked: root.home.PrizeToolTipShow(root.level)
         }
     }
-    Rectangle {
-        anchors.centerIn: parent
-        width: 66
-        height: 66
-        radius: 33
-        visible: root.level === root.home.highestLevel
-        color: Theme.bg
-        border.width: 2
-        border.color: Theme.amber
-    }
     Tappable {
         objectName: "disc"
-        anchors.centerIn: parent
+        x: -26
+        y: -26
         width: 52
         height: 52
         focusRadius: 26
-        text: `Level ${root.level}, ${root.held} keys`
+        text: `Level ${root.level}, ${root.held} ${root.held === 1 ? "key" : "keys"}`
+              + (root.used > 0 ? `, ${root.used} used` : "")
         onClicked: root.home.ExternalBtnclick(root.level)
-
-        background: Rectangle {
-            readonly property Gradient shine: Gradient {
-                GradientStop { position: 0; color: Theme.metalTop[root.group] }
-                GradientStop { position: 1; color: Theme.metalBottom[root.group] }
-            }
-
-            radius: 26
-            color: Theme.metalTint[root.group]
-            gradient: root.lit ? shine : null
-            border.width: 2
-            border.color: root.lit ? Theme.metalTop[root.group]
-                        : root.group === 2 && root.level > root.home.highestLevel ? Theme.dullGold : root.metal
-        }
-        contentItem: Heading { text: root.level; centred: true; color: root.lit ? Theme.ink : root.metal }
-    }
-    Loader {
-        x: 8
-        y: -32
-        active: root.lit
-
-        sourceComponent: CountBadge { objectName: "held"; icon: "vpn_key"; text: root.held; color: Theme.text }
-    }
-    Loader {
-        x: 8
-        y: 10
-        active: root.used > 0
-
-        sourceComponent: CountBadge {
-            objectName: "used"
-            icon: "check"
-            text: root.used
-            color: Theme.usedBadge
-            tone: Theme.text
-        }
     }
 }

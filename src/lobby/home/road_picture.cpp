@@ -2,6 +2,7 @@
 
 #include "lobby/home/road_geometry.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -15,6 +16,51 @@ QColor faded(QColor colour, float opacity)
 {
     colour.setAlphaF(opacity);
     return colour;
+}
+
+QColor colourIn(const QVariantList& colours, int index)
+{
+    return colours.value(index).value<QColor>();
+}
+
+QFont fontOf(const QString& family, int pixels, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+/// What the road needs to know of one level.
+struct Level {
+    int level = 0;
+    int group = 0;
+    int held = 0;
+    int used = 0;
+    bool paysWin = false;
+    QString winReward;
+    bool paysLoss = false;
+    QString loseReward;
+};
+
+std::vector<Level> levelsIn(const QAbstractItemModel* model)
+{
+    std::vector<Level> levels;
+    if (!model)
+        return levels;
+    const auto roles = model->roleNames();
+    const auto read = [&](int row, const char* name) { return model->index(row, 0).data(roles.key(name)); };
+    for (int row = 0; row < model->rowCount(); ++row) {
+        levels.push_back({.level = read(row, "level").toInt(),
+                          .group = read(row, "group").toInt(),
+                          .held = read(row, "held").toInt(),
+                          .used = read(row, "used").toInt(),
+                          .paysWin = read(row, "paysWin").toBool(),
+                          .winReward = read(row, "winReward").toString(),
+                          .paysLoss = read(row, "paysLoss").toBool(),
+                          .loseReward = read(row, "loseReward").toString()});
+    }
+    return levels;
 }
 
 } // namespace
@@ -32,6 +78,24 @@ void RoadPicture::paint(QPainter* painter)
     paintZones(*painter);
     paintDecoration(*painter);
     paintRoad(*painter);
+    paintLevels(*painter);
+}
+
+void RoadPicture::setLevels(QAbstractItemModel* levels)
+{
+    if (_levels == levels)
+        return;
+    if (_levels)
+        _levels->disconnect(this);
+    _levels = levels;
+    if (_levels) {
+        const auto repaint = [this] { update(); };
+        connect(_levels, &QAbstractItemModel::dataChanged, this, repaint);
+        connect(_levels, &QAbstractItemModel::modelReset, this, repaint);
+        connect(_levels, &QAbstractItemModel::rowsInserted, this, repaint);
+        connect(_levels, &QAbstractItemModel::rowsRemoved, this, repaint);
+    }
+    emit lookChanged();
 }
 
 void RoadPicture::paintZones(QPainter& painter) const
@@ -80,6 +144,147 @@ void RoadPicture::paintRoad(QPainter& painter) const
         painter.strokePath(whole, each);
     if (_reached > 0)
         painter.strokePath(stretch.map(road::pathTo(_reached)), pen(_trail, 4));
+}
+
+} // namespace lobby
+
+namespace lobby {
+
+/// What a win or a loss pays at a level. A level that pays both has its two labels side by side, joined in the
+/// middle with square corners.
+struct RoadPicture::Label {
+    QRectF area;
+    bool win = false;
+    QString amount;
+    /// The edge at which the level's other label touches this one, or 0.
+    Qt::Alignment joinedOn;
+};
+
+void RoadPicture::paintLevels(QPainter& painter) const
+{
+    const qreal stretch = width() / road::canvasWidth;
+    const QFont number = fontOf(_family, 18, true);
+    for (const Level& each : levelsIn(_levels)) {
+        const QPointF canvas = road::centreOf(each.level);
+        const QPointF centre(std::round(canvas.x() * stretch), canvas.y());
+        const int group = std::clamp(each.group, 0, 2);
+        const bool lit = each.held > 0;
+        const QColor metal = colourIn(_metals, group);
+
+        // The stem down to the level's reward labels.
+        if (each.paysWin || each.paysLoss)
+            painter.fillRect(QRectF(centre.x() - 1, centre.y(), 2, 36), each.paysLoss ? _kerb : faded(_win, 0.45F));
+
+        const qreal half = _labelWidth / 2;
+        const qreal labelTop = centre.y() + 32;
+        if (each.paysWin) {
+            paintLabel(painter,
+                       {.area = QRectF(centre.x() - (each.paysLoss ? _labelWidth : half), labelTop, _labelWidth, 48),
+                        .win = true,
+                        .amount = each.winReward,
+                        .joinedOn = each.paysLoss ? Qt::AlignRight : Qt::Alignment()});
+        }
+        if (each.paysLoss) {
+            paintLabel(painter,
+                       {.area = QRectF(centre.x() - (each.paysWin ? 0 : half), labelTop, _labelWidth, 48),
+                        .amount = each.loseReward,
+                        .joinedOn = each.paysWin ? Qt::AlignLeft : Qt::Alignment()});
+        }
+
+        if (each.level == _reached) {
+            painter.setPen(QPen(_trail, 2));
+            painter.setBrush(_ground);
+            painter.drawEllipse(centre, 32, 32);
+        }
+
+        QColor rim = metal;
+        if (lit)
+            rim = colourIn(_metalTops, group);
+        else if (group == 2 && each.level > _reached)
+            rim = _dullGold;
+        if (lit) {
+            QLinearGradient shine(centre - QPointF(0, 26), centre + QPointF(0, 26));
+            shine.setColorAt(0, colourIn(_metalTops, group));
+            shine.setColorAt(1, colourIn(_metalBottoms, group));
+            painter.setBrush(shine);
+        } else {
+            painter.setBrush(colourIn(_metalTints, group));
+        }
+        painter.setPen(QPen(rim, 2));
+        painter.drawEllipse(centre, 25, 25);
+
+        painter.setFont(number);
+        painter.setPen(lit ? _ink : metal);
+        painter.drawText(QRectF(centre - QPointF(26, 26), QSizeF(52, 52)), Qt::AlignCenter,
+                         QString::number(each.level));
+
+        if (lit)
+            paintBadge(painter, centre + QPointF(8, -32), "vpn_key", each.held, _light, _ink);
+        if (each.used > 0)
+            paintBadge(painter, centre + QPointF(8, 10), "check", each.used, _usedBadge, _light);
+    }
+}
+
+void RoadPicture::paintLabel(QPainter& painter, const Label& label) const
+{
+    // The label's item is a touch high and its ground leaves a margin above and below.
+    const QRectF ground = label.area.adjusted(0, 4, 0, -4);
+    const QColor fill = label.win ? _winTint : _raised;
+    const QColor edge = label.win ? faded(_win, 0.45F) : _kerb;
+    painter.setPen(QPen(edge, 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(ground.adjusted(0.5, 0.5, -0.5, -0.5), _labelRadius - 0.5, _labelRadius - 0.5);
+    if (label.joinedOn) {
+        const bool onTheRight = label.joinedOn == Qt::AlignRight;
+        const QRectF square(onTheRight ? ground.right() - _labelRadius : ground.left(), ground.top(), _labelRadius,
+                            ground.height());
+        painter.fillRect(square, fill);
+        painter.fillRect(QRectF(square.left(), square.top(), square.width(), 1), edge);
+        painter.fillRect(QRectF(square.left(), square.bottom() - 1, square.width(), 1), edge);
+        if (!onTheRight)
+            painter.fillRect(QRectF(square.left(), square.top(), 1, square.height()), edge);
+    }
+
+    const bool narrow = label.area.width() < 80;
+    const QFont title = fontOf(_family, narrow ? 10 : 11, true);
+    const QFont amount = fontOf(_family, narrow ? 12 : 14, true);
+    painter.setPen(label.win ? _win : _muted);
+    painter.setFont(title);
+    painter.drawText(QRectF(label.area.left(), label.area.top() + 9, label.area.width(), QFontMetricsF(title).height()),
+                     Qt::AlignCenter, label.win ? "WIN" : "LOSE & GET");
+    if (!label.amount.isEmpty()) {
+        painter.setPen(_light);
+        painter.setFont(amount);
+        painter.drawText(
+            QRectF(label.area.left(), label.area.top() + 22, label.area.width(), QFontMetricsF(amount).height()),
+            Qt::AlignCenter, "₹" + label.amount);
+    }
+}
+
+void RoadPicture::paintBadge(QPainter& painter, QPointF topLeft, const QString& icon, int count, QColor fill,
+                             QColor tone) const
+{
+    constexpr qreal height = 22;
+    const QFont iconFont = fontOf(_iconFamily, 13, false);
+    const QFont numberFont = fontOf(_family, 11, true);
+    const QString text = QString::number(count);
+    const QFontMetricsF numbers(numberFont);
+    const qreal iconWidth = QFontMetricsF(iconFont).horizontalAdvance(icon);
+    const qreal textWidth = numbers.horizontalAdvance(text);
+    const qreal rowWidth = iconWidth + 2 + textWidth;
+    const qreal rowHeight = numbers.height();
+    const QRectF badge(topLeft, QSizeF(std::max(height, rowWidth + 12), height));
+
+    painter.setPen(QPen(_ground, 2));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(badge.adjusted(1, 1, -1, -1), height / 2 - 1, height / 2 - 1);
+
+    const QPointF row(badge.center().x() - rowWidth / 2, badge.center().y() - rowHeight / 2);
+    painter.setPen(tone);
+    painter.setFont(iconFont);
+    painter.drawText(QRectF(row, QSizeF(iconWidth, rowHeight)), Qt::AlignCenter, icon);
+    painter.setFont(numberFont);
+    painter.drawText(QRectF(row + QPointF(iconWidth + 2, 0), QSizeF(textWidth, rowHeight)), Qt::AlignCenter, text);
 }
 
 } // namespace lobby

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QAbstractItemModel>
+#include <QPointer>
 #include <QQuickPaintedItem>
 
 namespace lobby {
 
-/// The three zones and the road through them, painted once into a texture that scrolling only moves.
+/// The three zones, the road through them and its level discs with their key badges, painted into one texture that
+/// scrolling only moves. The discs are drawn here rather than as items of their own because the road is the screen a
+/// user lands on: 22 discs and 44 badges as items made its first frame slow. What can be tapped stays an item.
 class RoadPicture : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -19,11 +23,36 @@ class RoadPicture : public QQuickPaintedItem {
     Q_PROPERTY(QColor bed MEMBER _bed NOTIFY lookChanged)
     Q_PROPERTY(QColor marking MEMBER _marking NOTIFY lookChanged)
     Q_PROPERTY(QColor trail MEMBER _trail NOTIFY lookChanged)
+    /// One row per level with the roles `level`, `group`, `held`, `used`, `paysWin`, `winReward`, `paysLoss` and
+    /// `loseReward`.
+    Q_PROPERTY(QAbstractItemModel* levels READ levels WRITE setLevels NOTIFY lookChanged)
+    /// For each key group, the top and foot of a lit disc and the fill of an empty one.
+    Q_PROPERTY(QVariantList metalTops MEMBER _metalTops NOTIFY lookChanged)
+    Q_PROPERTY(QVariantList metalBottoms MEMBER _metalBottoms NOTIFY lookChanged)
+    Q_PROPERTY(QVariantList metalTints MEMBER _metalTints NOTIFY lookChanged)
+    /// The rim of a gold level above the one reached.
+    Q_PROPERTY(QColor dullGold MEMBER _dullGold NOTIFY lookChanged)
+    Q_PROPERTY(QColor ground MEMBER _ground NOTIFY lookChanged)
+    Q_PROPERTY(QColor ink MEMBER _ink NOTIFY lookChanged)
+    Q_PROPERTY(QColor light MEMBER _light NOTIFY lookChanged)
+    Q_PROPERTY(QColor win MEMBER _win NOTIFY lookChanged)
+    Q_PROPERTY(QColor winTint MEMBER _winTint NOTIFY lookChanged)
+    Q_PROPERTY(QColor raised MEMBER _raised NOTIFY lookChanged)
+    Q_PROPERTY(QColor muted MEMBER _muted NOTIFY lookChanged)
+    /// The reward labels under a level, which its items place at the same width.
+    Q_PROPERTY(qreal labelWidth MEMBER _labelWidth NOTIFY lookChanged)
+    Q_PROPERTY(qreal labelRadius MEMBER _labelRadius NOTIFY lookChanged)
+    Q_PROPERTY(QColor usedBadge MEMBER _usedBadge NOTIFY lookChanged)
+    Q_PROPERTY(QString family MEMBER _family NOTIFY lookChanged)
+    Q_PROPERTY(QString iconFamily MEMBER _iconFamily NOTIFY lookChanged)
 
 public:
     explicit RoadPicture(QQuickItem* parent = nullptr);
 
     void paint(QPainter* painter) override;
+
+    QAbstractItemModel* levels() const { return _levels; }
+    void setLevels(QAbstractItemModel* levels);
 
 signals:
     void lookChanged();
@@ -32,6 +61,10 @@ private:
     void paintZones(QPainter& painter) const;
     void paintDecoration(QPainter& painter) const;
     void paintRoad(QPainter& painter) const;
+    void paintLevels(QPainter& painter) const;
+    struct Label;
+    void paintLabel(QPainter& painter, const Label& label) const;
+    void paintBadge(QPainter& painter, QPointF topLeft, const QString& icon, int count, QColor fill, QColor tone) const;
 
     int _reached = 0;
     int _decoration = 0;
@@ -41,6 +74,23 @@ private:
     QColor _bed;
     QColor _marking;
     QColor _trail;
+    QPointer<QAbstractItemModel> _levels;
+    QVariantList _metalTops;
+    QVariantList _metalBottoms;
+    QVariantList _metalTints;
+    QColor _dullGold;
+    QColor _ground;
+    QColor _ink;
+    QColor _light;
+    QColor _win;
+    QColor _winTint;
+    QColor _raised;
+    QColor _muted;
+    qreal _labelWidth = 86;
+    qreal _labelRadius = 12;
+    QColor _usedBadge;
+    QString _family;
+    QString _iconFamily;
 };
 
 } // namespace lobby

@@ -33,10 +33,9 @@ TEST_F(HomeTest, WaitsForTheLadderAndThenDrawsWhatAShortReplyHas)
     }
 
     server.expectGet("home/info").reply(shortLadder);
-    EXPECT_EQ(textOf("level_keys/0/held"), "4");
-    EXPECT_EQ(textOf("level_keys/1/used"), "3");
-    EXPECT_FALSE(isShown("level_keys/1/held"));
-    EXPECT_THAT(texts("level_keys/8/win"), ElementsAre("WIN"));
+    EXPECT_EQ(textOf("level_keys/0/disc"), "Level 1, 4 keys");
+    EXPECT_EQ(textOf("level_keys/1/disc"), "Level 2, 0 keys, 3 used");
+    EXPECT_EQ(textOf("level_keys/8/win"), "WIN");
 
     // No level is on sale or can be redeemed.
     tap("gold_Key_Purchase");
@@ -47,7 +46,7 @@ TEST_F(HomeTest, WaitsForTheLadderAndThenDrawsWhatAShortReplyHas)
     tap("home");
     server.expectGet("home/info").dropConnection();
     EXPECT_EQ(popupText(), "");
-    EXPECT_EQ(textOf("level_keys/0/held"), "4");
+    EXPECT_EQ(textOf("level_keys/0/disc"), "Level 1, 4 keys");
 }
 
 TEST_F(HomeTest, ShowsOneTooltipAtATime)
