@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickWindow>
 #include <QTest>
 #include <QThreadPool>
@@ -148,6 +150,12 @@ void Driver::settle()
         processEvents();
         view::layOut(root());
         bool worked = awaitOutsideWork();
+        // A view that is built a little at a time between frames.
+        if (QQmlIncubationController* building = qmlEngine(&root())->incubationController();
+            building && building->incubatingObjectCount() > 0) {
+            building->incubateFor(1000);
+            worked = true;
+        }
         while (clock.runNext(clock.elapsed()))
             worked = true;
         calmRounds = worked ? 0 : calmRounds + 1;

@@ -61,11 +61,19 @@ Item {
             }
         }
     }
+    // The tour is built while the road already shows, and fades in when it is ready.
     Loader {
         anchors.fill: road
         active: root.screen.tutorial.shown
+        asynchronous: true
 
-        sourceComponent: Tour { screen: root.screen.tutorial; ladder: road; playButton: play }
+        sourceComponent: Tour {
+            screen: root.screen.tutorial
+            ladder: road
+            playButton: play
+
+            Ease on opacity { from: 0; to: 1; duration: Theme.dialogTime }
+        }
     }
     Item {
         anchors.fill: parent
