@@ -19,6 +19,8 @@ Window {
     StageView {
         anchors.fill: parent
         stage: root.app.stage
+        // Where signing in leads.
+        readFirst: ["HomeBottomBar", "Home"]
         enabled: !root.app.leaving
     }
 

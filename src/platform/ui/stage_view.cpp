@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQuickWindow>
 
 namespace ui {
 namespace {
@@ -12,7 +13,8 @@ QString bareName(const QMetaObject& type)
     return QString::fromLatin1(type.className()).section("::", -1);
 }
 
-QUrl viewOf(const scene::Screen& screen)
+/// Every view in the app, by file name.
+const QHash<QString, QUrl>& allViews()
 {
     static const auto views = [] {
         QHash<QString, QUrl> found;
@@ -23,9 +25,13 @@ QUrl viewOf(const scene::Screen& screen)
         }
         return found;
     }();
+    return views;
+}
 
+QUrl viewOf(const scene::Screen& screen)
+{
     for (const QMetaObject* type = screen.metaObject(); type; type = type->superClass()) {
-        if (const auto view = views.find(bareName(*type) + "View.qml"); view != views.end())
+        if (const auto view = allViews().find(bareName(*type) + "View.qml"); view != allViews().end())
             return *view;
     }
     return {};
@@ -71,6 +77,7 @@ void ScreenSlot::follow()
 
 void ScreenSlot::loadView()
 {
+    // A view that is still being read finishes here, at once.
     QQmlComponent component(qmlEngine(this), viewOf(*_screen));
     _view = qobject_cast<QQuickItem*>(component.beginCreate(qmlEngine(this)->rootContext()));
     if (!_view) {
@@ -98,6 +105,23 @@ void StageView::componentComplete()
     connect(_stage, &scene::Stage::cleared, this, [this] { _slots.clear(); });
     _restackDue = true;
     restack();
+    if (window())
+        connect(window(), &QQuickWindow::frameSwapped, this, &StageView::readViews, Qt::SingleShotConnection);
+}
+
+void StageView::readViews()
+{
+    // Reading a view's file and its types is a good part of opening it the first time. Once the first screen shows,
+    // the loader's own thread reads them all, those named first before the rest, and keeps them.
+    QList<QUrl> order;
+    for (const QString& name : std::as_const(_readFirst))
+        order.append(allViews().value(name + "View.qml"));
+    for (const QUrl& url : allViews())
+        if (!order.contains(url))
+            order.append(url);
+    for (const QUrl& url : std::as_const(order))
+        if (url.isValid())
+            _read.push_back(std::make_unique<QQmlComponent>(qmlEngine(this), url, QQmlComponent::Asynchronous));
 }
 
 void StageView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

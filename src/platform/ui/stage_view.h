@@ -3,6 +3,7 @@
 #include "platform/scene/stage.h"
 
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQuickItem>
 
 #include <map>
@@ -40,6 +41,8 @@ class StageView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(scene::Stage* stage MEMBER _stage REQUIRED)
+    /// The screens, by class name, whose views are read ahead before the others.
+    Q_PROPERTY(QStringList readFirst MEMBER _readFirst)
 
 protected:
     void componentComplete() override;
@@ -48,11 +51,14 @@ protected:
 
 private:
     void restack();
+    void readViews();
     ScreenSlot& slotOf(scene::Screen* screen);
 
     scene::Stage* _stage = nullptr;
     std::map<scene::Screen*, std::unique_ptr<ScreenSlot>> _slots;
     bool _restackDue = false;
+    QStringList _readFirst;
+    std::vector<std::unique_ptr<QQmlComponent>> _read;
 };
 
 } // namespace ui
