@@ -16,43 +16,63 @@ ScreenPage {
         property bool opponent: false
 
         objectName: opponent ? "opponent" : "own"
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
         enabled: player.present
         text: player.player_Name ?? ""
         focusRadius: Theme.tileRadius
 
-        contentItem: RowLayout {
-            layoutDirection: side.opponent ? Qt.RightToLeft : Qt.LeftToRight
-            spacing: 8
+        // Positioned by hand rather than by layouts: the comparison has up to 22 of these, all built at once.
+        contentItem: Item {
+            implicitHeight: Math.max(art.height, details.implicitHeight)
             opacity: side.player.present ? 1 : 0
 
             Art {
+                id: art
+
+                x: side.opponent ? parent.width - width : 0
+                anchors.verticalCenter: parent.verticalCenter
                 name: side.player.art ?? ""
                 size: 40
 
                 LeaderBadge { text: side.player.badge ?? ""; x: -6; y: -4 }
             }
-            ColumnLayout {
+            Column {
+                id: details
+
+                readonly property int alignment: side.opponent ? Text.AlignRight : Text.AlignLeft
+
+                x: side.opponent ? 0 : art.width + 8
+                width: parent.width - art.width - 8
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
 
-                Strong {
-                    text: side.player.player_Name ?? ""
-                    horizontalAlignment: side.opponent ? Text.AlignRight : Text.AlignLeft
-                    Layout.fillWidth: true
-                }
-                RowLayout {
-                    layoutDirection: side.opponent ? Qt.RightToLeft : Qt.LeftToRight
-                    spacing: 4
+                Strong { width: details.width; text: side.player.player_Name ?? ""; horizontalAlignment: details.alignment }
+                Item {
+                    width: details.width
+                    height: Math.max(tag.height, role.height)
 
-                    SideTag { text: side.player.team_Name ?? ""; sideA: side.player.sideA ?? true }
-                    Caption { text: side.player.player_Role ?? ""; Layout.fillWidth: true; horizontalAlignment: side.opponent ? Text.AlignRight : Text.AlignLeft }
+                    SideTag {
+                        id: tag
+
+                        x: side.opponent ? parent.width - width : 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: side.player.team_Name ?? ""
+                        sideA: side.player.sideA ?? true
+                    }
+                    Caption {
+                        id: role
+
+                        x: side.opponent ? 0 : tag.width + 4
+                        width: parent.width - tag.width - 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: side.player.player_Role ?? ""
+                        horizontalAlignment: details.alignment
+                    }
                 }
                 Caption {
+                    width: details.width
                     text: `${side.player.player_Points ?? ""} pts`
                     color: Theme.text
-                    horizontalAlignment: side.opponent ? Text.AlignRight : Text.AlignLeft
-                    Layout.fillWidth: true
+                    horizontalAlignment: details.alignment
                 }
             }
         }
@@ -96,12 +116,29 @@ ScreenPage {
                     Layout.fillWidth: true
 
                     Divider { visible: pair.index > 0 }
-                    RowLayout {
-                        spacing: 4
+                    Item {
+                        implicitHeight: Math.max(ownSide.implicitHeight, opponentSide.implicitHeight)
+                        Layout.fillWidth: true
                         Layout.margins: Theme.gap
 
-                        Side { player: pair.own; onClicked: root.screen.ShowPoints(section.list, pair.index, false) }
-                        Side { player: pair.opponent; opponent: true; onClicked: root.screen.ShowPoints(section.list, pair.index, true) }
+                        Side {
+                            id: ownSide
+
+                            width: (parent.width - 4) / 2
+                            anchors.verticalCenter: parent.verticalCenter
+                            player: pair.own
+                            onClicked: root.screen.ShowPoints(section.list, pair.index, false)
+                        }
+                        Side {
+                            id: opponentSide
+
+                            x: parent.width - width
+                            width: (parent.width - 4) / 2
+                            anchors.verticalCenter: parent.verticalCenter
+                            player: pair.opponent
+                            opponent: true
+                            onClicked: root.screen.ShowPoints(section.list, pair.index, true)
+                        }
                     }
                 }
             }
