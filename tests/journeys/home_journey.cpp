@@ -61,7 +61,7 @@ TEST_F(HomeJourney, TheRoadShowsTheKeysAndExplainsItself)
     snap("home-top-prize");
     tap("uTurnBtn");
     snap("home-u-turn");
-    tap("level_keys/14/lose");
+    tap("m_looseTextList/1");
     EXPECT_THAT(textOf("message_text").toStdString(), HasSubstr("Level 15"));
     snap("home-reward");
     tap("message_tooltip");

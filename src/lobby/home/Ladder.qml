@@ -34,6 +34,21 @@ Flickable {
         Rectangle { x: label.width / 2 - 1; y: -8; width: 2; height: 12; color: label.stroke }
     }
 
+    component RewardLabel: Tappable {
+        required property int level
+        required property real centreX
+        required property real centreY
+        required property string amount
+        required property bool joined
+
+        y: centreY + 32
+        width: root.labelWidth
+        topInset: 4
+        bottomInset: 4
+        focusRadius: Theme.tileRadius
+        Accessible.name: amount ? `${text} ₹${amount}` : text
+    }
+
     objectName: "ladder"
     contentHeight: 1280
     clip: true
@@ -140,7 +155,28 @@ Flickable {
             x: Math.round(centreX * root.stretch)
             y: centreY
             home: root.home
-            labelWidth: root.labelWidth
+        }
+    }
+    // What a win or a loss pays, under its level; the road paints them. A level that pays both has its win label on
+    // the left.
+    Repeater {
+        objectName: root.home.m_winnerTextList.objectName
+        model: root.home.m_winnerTextList.model
+
+        RewardLabel {
+            x: Math.round(centreX * root.stretch) - (joined ? width : width / 2)
+            text: "WIN"
+            onClicked: root.home.WinnerPrizeToolTipShow(level)
+        }
+    }
+    Repeater {
+        objectName: root.home.m_looseTextList.objectName
+        model: root.home.m_looseTextList.model
+
+        RewardLabel {
+            x: Math.round(centreX * root.stretch) - (joined ? 0 : width / 2)
+            text: "LOSE & GET"
+            onClicked: root.home.PrizeToolTipShow(level)
         }
     }
 }

@@ -2,8 +2,7 @@ import QtQuick
 import Vornik.Lobby
 import Vornik.Ui
 
-// What can be tapped at one level of the road: its disc and its reward labels. The road paints them, with the disc's
-// badges. Its origin is the middle of the disc.
+// What can be tapped on a level's disc, which the road paints with its badges. Its origin is the middle of the disc.
 Item {
     id: root
 
@@ -12,50 +11,8 @@ Item {
     required property real centreY
     required property int held
     required property int used
-    required property bool paysWin
-    required property string winReward
-    required property bool paysLoss
-    required property string loseReward
     required property Home home
-    required property real labelWidth
 
-    component RewardLabel: Tappable {
-        required property string title
-        required property string amount
-
-        topInset: 4
-        bottomInset: 4
-        focusRadius: Theme.tileRadius
-        text: title
-        Accessible.name: amount ? `${title} ₹${amount}` : title
-    }
-
-    Loader {
-        x: root.paysLoss ? -width : -width / 2
-        y: 32
-        width: root.labelWidth
-        active: root.paysWin
-
-        sourceComponent: RewardLabel {
-            objectName: "win"
-            title: "WIN"
-            amount: root.winReward
-            onClicked: root.home.WinnerPrizeToolTipShow(root.level)
-        }
-    }
-    Loader {
-        x: root.paysWin ? 0 : -width / 2
-        y: 32
-        width: root.labelWidth
-        active: root.paysLoss
-
-        sourceComponent: RewardLabel {
-            objectName: "lose"
-            title: "LOSE & GET"
-            amount: root.loseReward
-            onClicked: root.home.PrizeToolTipShow(root.level)
-        }
-    }
     Tappable {
         objectName: "disc"
         x: -26

@@ -240,7 +240,10 @@ void Home::showCommon(const core::HomeResponseData& common)
 
 void Home::showLadder()
 {
-    level_keys.assign(nodesOf(responseLocal));
+    std::vector nodes = nodesOf(responseLocal);
+    m_winnerTextList.assign(rewardLabelsOf(nodes, true));
+    m_looseTextList.assign(rewardLabelsOf(nodes, false));
+    level_keys.assign(std::move(nodes));
     keysAtLevel8 = levelIn(responseLocal, 8).quantity != 0;
     keysAtLevel13 = levelIn(responseLocal, 13).quantity != 0;
 }

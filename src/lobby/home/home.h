@@ -37,6 +37,8 @@ class Home : public core::Screen {
     /// How much decoration the road gets, from 0 to 2.
     UI_PROPERTY(int, road_bg, 0)
     UI_LIST(LevelNodeRow, level_keys)
+    UI_LIST(RewardLabelRow, m_winnerTextList)
+    UI_LIST(RewardLabelRow, m_looseTextList)
     UI_CONTROL(ui::Button, brounz_Key_Purchase)
     UI_CONTROL(ui::Button, silver_Key_Purchase)
     UI_CONTROL(ui::Button, gold_Key_Purchase)

@@ -87,4 +87,19 @@ std::vector<LevelNodeRow> nodesOf(const HomeInfoResponse& ladder)
     return nodes;
 }
 
+std::vector<RewardLabelRow> rewardLabelsOf(const std::vector<LevelNodeRow>& nodes, bool win)
+{
+    std::vector<RewardLabelRow> labels;
+    for (const LevelNodeRow& node : nodes) {
+        if (win ? node.paysWin : node.paysLoss) {
+            labels.push_back({.level = node.level,
+                              .centreX = node.centreX,
+                              .centreY = node.centreY,
+                              .amount = win ? node.winReward : node.loseReward,
+                              .joined = node.paysWin && node.paysLoss});
+        }
+    }
+    return labels;
+}
+
 } // namespace lobby

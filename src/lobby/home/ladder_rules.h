@@ -21,6 +21,17 @@ struct LevelNodeRow {
 BOOST_DESCRIBE_STRUCT(LevelNodeRow, (),
                       (level, group, centreX, centreY, held, used, paysWin, winReward, paysLoss, loseReward))
 
+/// A label under a level that says what a win or a loss there pays; empty when the server has not given it.
+struct RewardLabelRow {
+    int level;
+    double centreX;
+    double centreY;
+    QString amount;
+    /// Whether the level's other label sits beside this one.
+    bool joined;
+};
+BOOST_DESCRIBE_STRUCT(RewardLabelRow, (), (level, centreX, centreY, amount, joined))
+
 /// 5000, 25,000, 2.5 Lakh or 1 Crore.
 QString FormatNumberToLakh(int rupees);
 
@@ -34,5 +45,7 @@ QString messageOfLevel(const HomeInfoResponse& ladder, int level);
 
 /// Every level from the bottom up, whatever the reply holds.
 std::vector<LevelNodeRow> nodesOf(const HomeInfoResponse& ladder);
+/// The win labels, or the loss labels, of those levels, from the bottom up.
+std::vector<RewardLabelRow> rewardLabelsOf(const std::vector<LevelNodeRow>& nodes, bool win);
 
 } // namespace lobby

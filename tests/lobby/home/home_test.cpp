@@ -35,7 +35,7 @@ TEST_F(HomeTest, WaitsForTheLadderAndThenDrawsWhatAShortReplyHas)
     server.expectGet("home/info").reply(shortLadder);
     EXPECT_EQ(textOf("level_keys/0/disc"), "Level 1, 4 keys");
     EXPECT_EQ(textOf("level_keys/1/disc"), "Level 2, 0 keys, 3 used");
-    EXPECT_EQ(textOf("level_keys/8/win"), "WIN");
+    EXPECT_EQ(textOf("m_winnerTextList/0"), "WIN");
 
     // No level is on sale or can be redeemed.
     tap("gold_Key_Purchase");
@@ -62,7 +62,7 @@ TEST_F(HomeTest, ShowsOneTooltipAtATime)
     tap("home");
     EXPECT_FALSE(isShown("message_tooltip"));
 
-    tap("level_keys/8/win");
+    tap("m_winnerTextList/0");
     EXPECT_THAT(texts("message_tooltip"), ElementsAre("Winning Reward", "Won"));
     tap("silver_Key_Purchase");
     EXPECT_FALSE(isShown("message_tooltip"));
