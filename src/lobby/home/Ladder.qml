@@ -61,35 +61,45 @@ Flickable {
     ScrollbarMainMenu { id: descent; scrollRect: root; restPosition: 1; shown: false }
     CustomScrollView { targetScrollRect: root }
 
-    RoadPicture {
-        objectName: "road"
-        width: root.width
-        height: root.contentHeight
-        reached: root.home.highestLevel
-        decoration: root.home.road_bg
-        zones: Theme.zones
-        metals: Theme.metal
-        kerb: Theme.kerb
-        bed: Theme.line
-        marking: Theme.roadMarking
-        trail: Theme.amber
-        levels: root.home.level_keys.model
-        metalTops: Theme.metalTop
-        metalBottoms: Theme.metalBottom
-        metalTints: Theme.metalTint
-        dullGold: Theme.dullGold
-        ground: Theme.bg
-        ink: Theme.ink
-        light: Theme.text
-        win: Theme.green
-        winTint: Theme.greenTint
-        raised: Theme.raised
-        muted: Theme.muted
-        labelWidth: root.labelWidth
-        labelRadius: Theme.tileRadius
-        usedBadge: Theme.usedBadge
-        family: Theme.family
-        iconFamily: Theme.iconFamily
+    // In bands, so that one out of sight is painted only when the road scrolls to it.
+    Repeater {
+        model: 4
+
+        RoadPicture {
+            required property int index
+
+            objectName: "road"
+            y: index * height
+            width: root.width
+            height: root.contentHeight / 4
+            visible: y < root.contentY + root.height && y + height > root.contentY
+            length: root.contentHeight
+            reached: root.home.highestLevel
+            decoration: root.home.road_bg
+            zones: Theme.zones
+            metals: Theme.metal
+            kerb: Theme.kerb
+            bed: Theme.line
+            marking: Theme.roadMarking
+            trail: Theme.amber
+            levels: root.home.level_keys.model
+            metalTops: Theme.metalTop
+            metalBottoms: Theme.metalBottom
+            metalTints: Theme.metalTint
+            dullGold: Theme.dullGold
+            ground: Theme.bg
+            ink: Theme.ink
+            light: Theme.text
+            win: Theme.green
+            winTint: Theme.greenTint
+            raised: Theme.raised
+            muted: Theme.muted
+            labelWidth: root.labelWidth
+            labelRadius: Theme.tileRadius
+            usedBadge: Theme.usedBadge
+            family: Theme.family
+            iconFamily: Theme.iconFamily
+        }
     }
     Tappable {
         control: root.home.btnexit_tootltip

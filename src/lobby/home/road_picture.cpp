@@ -71,10 +71,12 @@ RoadPicture::RoadPicture(QQuickItem* parent)
     setAntialiasing(true);
     setOpaquePainting(true);
     connect(this, &RoadPicture::lookChanged, this, [this] { update(); });
+    connect(this, &QQuickItem::yChanged, this, [this] { update(); });
 }
 
 void RoadPicture::paint(QPainter* painter)
 {
+    painter->translate(0, -y());
     paintZones(*painter);
     paintDecoration(*painter);
     paintRoad(*painter);
@@ -120,7 +122,7 @@ void RoadPicture::paintDecoration(QPainter& painter) const
         QRandomGenerator scatter(road::topLevel);
         painter.setBrush(faded(_marking, 0.4F));
         for (int star = 0; star < 90; ++star)
-            painter.drawEllipse(QPointF{scatter.bounded(width()), scatter.bounded(height())}, 1, 1);
+            painter.drawEllipse(QPointF{scatter.bounded(width()), scatter.bounded(_length)}, 1, 1);
     }
     if (_decoration >= 2) {
         QRadialGradient glow(width() / 2, 136, 130);
@@ -166,6 +168,9 @@ void RoadPicture::paintLevels(QPainter& painter) const
     const QFont number = fontOf(_family, 18, true);
     for (const Level& each : levelsIn(_levels)) {
         const QPointF canvas = road::centreOf(each.level);
+        // A disc's badges and labels reach from 40 above its middle to 80 below.
+        if (canvas.y() + 80 < y() || canvas.y() - 40 > y() + height())
+            continue;
         const QPointF centre(std::round(canvas.x() * stretch), canvas.y());
         const int group = std::clamp(each.group, 0, 2);
         const bool lit = each.held > 0;

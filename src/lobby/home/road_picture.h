@@ -9,11 +9,14 @@ namespace lobby {
 /// The three zones, the road through them and its level discs with their key badges, painted into one texture that
 /// scrolling only moves. The discs are drawn here rather than as items of their own because the road is the screen a
 /// user lands on: 22 discs and 44 badges as items made its first frame slow. What can be tapped stays an item.
+/// A picture may show one band of the road: it paints what lies under its own place in a road `length` tall, so
+/// that a band out of sight is painted only once it is shown.
 class RoadPicture : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     /// The level at which the trail ends; 0 for no trail.
     Q_PROPERTY(int reached MEMBER _reached NOTIFY lookChanged)
+    Q_PROPERTY(qreal length MEMBER _length NOTIFY lookChanged)
     /// 0 is plain, 1 adds stars, 2 also a glow behind the trophy.
     Q_PROPERTY(int decoration MEMBER _decoration NOTIFY lookChanged)
     /// For each key group, the colours of its zone from top to bottom, and that of the line at its foot.
@@ -67,6 +70,7 @@ private:
     void paintBadge(QPainter& painter, QPointF topLeft, const QString& icon, int count, QColor fill, QColor tone) const;
 
     int _reached = 0;
+    qreal _length = 1280;
     int _decoration = 0;
     QVariantList _zones;
     QVariantList _metals;
