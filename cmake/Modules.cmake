@@ -34,7 +34,6 @@ function(vornik_module target uri)
 
     add_library(${target} STATIC ${h} ${cpp})
     vornik_target(${target})
-    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
 
     set(dependencies QtQuick)
     foreach(used IN LISTS ARG_USES)
