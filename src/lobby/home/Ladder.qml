@@ -63,7 +63,7 @@ Flickable {
 
     // In bands, so that one out of sight is painted only when the road scrolls to it.
     Repeater {
-        model: 4
+        model: 8
 
         RoadPicture {
             required property int index
@@ -71,7 +71,7 @@ Flickable {
             objectName: "road"
             y: index * height
             width: root.width
-            height: root.contentHeight / 4
+            height: root.contentHeight / 8
             visible: y < root.contentY + root.height && y + height > root.contentY
             length: root.contentHeight
             reached: root.home.highestLevel
