@@ -105,21 +105,24 @@ ScreenPage {
                 objectName: section.pairs.objectName
                 model: section.pairs.model
 
-                ColumnLayout {
+                Item {
                     id: pair
 
                     required property int index
                     required property var own
                     required property var opponent
 
-                    spacing: 0
+                    implicitHeight: row.y + row.height + Theme.gap
                     Layout.fillWidth: true
 
-                    Divider { visible: pair.index > 0 }
+                    Divider { width: pair.width; visible: pair.index > 0 }
                     Item {
-                        implicitHeight: Math.max(ownSide.implicitHeight, opponentSide.implicitHeight)
-                        Layout.fillWidth: true
-                        Layout.margins: Theme.gap
+                        id: row
+
+                        x: Theme.gap
+                        y: Theme.gap + (pair.index > 0 ? 1 : 0)
+                        width: pair.width - 2 * Theme.gap
+                        height: Math.max(ownSide.implicitHeight, opponentSide.implicitHeight)
 
                         Side {
                             id: ownSide
