@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Vornik.Ui
 
 // A player of the pool. A tap on the picture asks for details; a tap anywhere else picks or drops.
@@ -50,19 +49,25 @@ Column {
             Divider { anchors.bottom: parent.bottom; width: parent.width }
         }
 
-        contentItem: RowLayout {
-            spacing: root.narrow ? 4 : 8
+        // Placed by hand rather than by layouts, since a list shows many of these at once.
+        contentItem: Item {
+            id: line
+
+            readonly property int gap: root.narrow ? 4 : 8
 
             Tappable {
+                id: details
+
                 objectName: "Button_PlayerDetails"
-                implicitWidth: 56
+                width: 56
+                anchors.verticalCenter: parent.verticalCenter
                 text: `About ${root.playerName}`
                 onClicked: root.detailsAsked()
 
                 Art { anchors.centerIn: parent; name: root.art; size: 44 }
                 Rectangle {
                     x: 36
-                    y: 32
+                    y: parent.height / 2 + 8
                     width: 16
                     height: 16
                     radius: 8
@@ -71,20 +76,34 @@ Column {
                     Icon { anchors.centerIn: parent; name: "info"; size: 16; color: Theme.muted }
                 }
             }
-
-            ColumnLayout {
+            Column {
+                x: details.width + line.gap
+                width: points.x - line.gap - x
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: root.narrow ? 1 : 4
 
-                RowLayout {
-                    spacing: 6
+                Item {
+                    width: parent.width
+                    height: Math.max(name.height, tag.height)
 
-                    Strong { text: root.playerName; Layout.fillWidth: true; Layout.maximumWidth: implicitWidth + 1 }
-                    SideTag { text: root.teamshortName; sideA: root.sideA }
-                    Item { Layout.fillWidth: true; Layout.leftMargin: -6 }
+                    Strong {
+                        id: name
+
+                        width: Math.min(implicitWidth + 1, parent.width - tag.width - 6)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.playerName
+                    }
+                    SideTag {
+                        id: tag
+
+                        x: name.width + 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.teamshortName
+                        sideA: root.sideA
+                    }
                 }
-
                 Flow {
-                    Layout.fillWidth: true
+                    width: parent.width
 
                     Caption { text: root.selBY; rightPadding: 8 }
                     Caption {
@@ -94,15 +113,30 @@ Column {
                     }
                 }
             }
+            Body {
+                id: points
 
-            Body { text: root.avgPoints; color: Theme.muted; font.pixelSize: root.narrow ? 12 : 14 }
+                x: credits.x - line.gap - width
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.avgPoints
+                color: Theme.muted
+                font.pixelSize: root.narrow ? 12 : 14
+            }
             Strong {
+                id: credits
+
+                x: icon.x - line.gap - width
+                width: Math.max(implicitWidth, root.narrow ? 44 : 54)
+                anchors.verticalCenter: parent.verticalCenter
                 text: root.credites
                 font.pixelSize: root.narrow ? 12 : 14
                 horizontalAlignment: Text.AlignRight
-                Layout.preferredWidth: Math.max(implicitWidth, root.narrow ? 44 : 54)
             }
             Icon {
+                id: icon
+
+                x: parent.width - width
+                anchors.verticalCenter: parent.verticalCenter
                 name: root.picked ? "remove_circle" : "add_circle_outline"
                 size: 26
                 color: root.picked ? Theme.amber : Theme.text
