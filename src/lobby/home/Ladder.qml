@@ -82,7 +82,7 @@ Flickable {
             bed: Theme.line
             marking: Theme.roadMarking
             trail: Theme.amber
-            levels: root.home.level_keys.model
+            levels: root.home.level_keys
             metalTops: Theme.metalTop
             metalBottoms: Theme.metalBottom
             metalTints: Theme.metalTint

@@ -31,38 +31,6 @@ QFont fontOf(const QString& family, int pixels, bool bold)
     return font;
 }
 
-/// What the road needs to know of one level.
-struct Level {
-    int level = 0;
-    int group = 0;
-    int held = 0;
-    int used = 0;
-    bool paysWin = false;
-    QString winReward;
-    bool paysLoss = false;
-    QString loseReward;
-};
-
-std::vector<Level> levelsIn(const QAbstractItemModel* model)
-{
-    std::vector<Level> levels;
-    if (!model)
-        return levels;
-    const auto roles = model->roleNames();
-    const auto read = [&](int row, const char* name) { return model->index(row, 0).data(roles.key(name)); };
-    for (int row = 0; row < model->rowCount(); ++row) {
-        levels.push_back({.level = read(row, "level").toInt(),
-                          .group = read(row, "group").toInt(),
-                          .held = read(row, "held").toInt(),
-                          .used = read(row, "used").toInt(),
-                          .paysWin = read(row, "paysWin").toBool(),
-                          .winReward = read(row, "winReward").toString(),
-                          .paysLoss = read(row, "paysLoss").toBool(),
-                          .loseReward = read(row, "loseReward").toString()});
-    }
-    return levels;
-}
-
 } // namespace
 
 RoadPicture::RoadPicture(QQuickItem* parent)
@@ -83,19 +51,21 @@ void RoadPicture::paint(QPainter* painter)
     paintLevels(*painter);
 }
 
-void RoadPicture::setLevels(QAbstractItemModel* levels)
+void RoadPicture::setLevels(ui::ListBase* levels)
 {
-    if (_levels == levels)
+    auto* rows = dynamic_cast<ui::List<LevelNodeRow>*>(levels);
+    if (_levels == rows)
         return;
     if (_levels)
-        _levels->disconnect(this);
-    _levels = levels;
+        _levels->model()->disconnect(this);
+    _levels = rows;
     if (_levels) {
         const auto repaint = [this] { update(); };
-        connect(_levels, &QAbstractItemModel::dataChanged, this, repaint);
-        connect(_levels, &QAbstractItemModel::modelReset, this, repaint);
-        connect(_levels, &QAbstractItemModel::rowsInserted, this, repaint);
-        connect(_levels, &QAbstractItemModel::rowsRemoved, this, repaint);
+        QAbstractItemModel* model = _levels->model();
+        connect(model, &QAbstractItemModel::dataChanged, this, repaint);
+        connect(model, &QAbstractItemModel::modelReset, this, repaint);
+        connect(model, &QAbstractItemModel::rowsInserted, this, repaint);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, repaint);
     }
     emit lookChanged();
 }
@@ -148,10 +118,6 @@ void RoadPicture::paintRoad(QPainter& painter) const
         painter.strokePath(stretch.map(road::pathTo(_reached)), pen(_trail, 4));
 }
 
-} // namespace lobby
-
-namespace lobby {
-
 /// What a win or a loss pays at a level. A level that pays both has its two labels side by side, joined in the
 /// middle with square corners.
 struct RoadPicture::Label {
@@ -166,7 +132,9 @@ void RoadPicture::paintLevels(QPainter& painter) const
 {
     const qreal stretch = width() / road::canvasWidth;
     const QFont number = fontOf(_family, 18, true);
-    for (const Level& each : levelsIn(_levels)) {
+    if (!_levels)
+        return;
+    for (const LevelNodeRow& each : _levels->rows()) {
         const QPointF canvas = road::centreOf(each.level);
         // A disc's badges and labels reach from 40 above its middle to 80 below.
         if (canvas.y() + 80 < y() || canvas.y() - 40 > y() + height())

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QAbstractItemModel>
+#include "lobby/home/ladder_rules.h"
+#include "platform/ui/list.h"
+
 #include <QPointer>
 #include <QQuickPaintedItem>
 
@@ -26,9 +28,8 @@ class RoadPicture : public QQuickPaintedItem {
     Q_PROPERTY(QColor bed MEMBER _bed NOTIFY lookChanged)
     Q_PROPERTY(QColor marking MEMBER _marking NOTIFY lookChanged)
     Q_PROPERTY(QColor trail MEMBER _trail NOTIFY lookChanged)
-    /// One row per level with the roles `level`, `group`, `held`, `used`, `paysWin`, `winReward`, `paysLoss` and
-    /// `loseReward`.
-    Q_PROPERTY(QAbstractItemModel* levels READ levels WRITE setLevels NOTIFY lookChanged)
+    /// The levels, a list of `LevelNodeRow`.
+    Q_PROPERTY(ui::ListBase* levels READ levels WRITE setLevels NOTIFY lookChanged)
     /// For each key group, the top and foot of a lit disc and the fill of an empty one.
     Q_PROPERTY(QVariantList metalTops MEMBER _metalTops NOTIFY lookChanged)
     Q_PROPERTY(QVariantList metalBottoms MEMBER _metalBottoms NOTIFY lookChanged)
@@ -54,8 +55,8 @@ public:
 
     void paint(QPainter* painter) override;
 
-    QAbstractItemModel* levels() const { return _levels; }
-    void setLevels(QAbstractItemModel* levels);
+    ui::ListBase* levels() const { return _levels; }
+    void setLevels(ui::ListBase* levels);
 
 signals:
     void lookChanged();
@@ -78,7 +79,7 @@ private:
     QColor _bed;
     QColor _marking;
     QColor _trail;
-    QPointer<QAbstractItemModel> _levels;
+    QPointer<ui::List<LevelNodeRow>> _levels;
     QVariantList _metalTops;
     QVariantList _metalBottoms;
     QVariantList _metalTints;
