@@ -9,6 +9,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace app {
 namespace {
 
@@ -91,8 +94,13 @@ LaunchOptions readLaunchOptions(const QStringList& arguments)
     const auto help = parser.addHelpOption();
     if (!parser.parse(arguments))
         throw BadOption(parser.errorText());
-    if (parser.isSet(help))
-        parser.showHelp();
+    if (parser.isSet(help)) {
+        // Without an application object the parser cannot name the program itself.
+        QString text = parser.helpText();
+        text.replace("<executable_name>", QFileInfo(arguments.value(0)).fileName());
+        std::fputs(qPrintable(text), stdout);
+        std::exit(EXIT_SUCCESS);
+    }
     if (parser.positionalArguments().size() > 1)
         throw BadOption("only one link can be given");
 

@@ -10,10 +10,14 @@
 namespace {
 
 /// Nothing when an app that already runs has taken over. Needs no display.
+// No application object may be built for this: destroying one empties the accessibility factories that Qt Quick
+// installed when it loaded, and a screen reader would then find an empty window.
 std::optional<app::LaunchOptions> prepareLaunch(int argc, char** argv)
 {
-    const QCoreApplication headless(argc, argv);
-    app::LaunchOptions options = app::readLaunchOptions(QCoreApplication::arguments());
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    app::LaunchOptions options = app::readLaunchOptions(arguments);
     if (desktop::handToRunningApp(options.desktop.dataFolder, options.desktop.launchLink))
         return std::nullopt;
     if (options.settings.apiBase.isEmpty() || options.settings.supportBase.isEmpty())
