@@ -215,6 +215,19 @@ class App:
         walk(self.root, None)
         return found
 
+    def settled(self, timeout=5):
+        """The showing nodes once two walks in a row see them in the same places: a walk reads one node after
+        another, so a page that still slides in would seem to come apart."""
+        deadline = time.monotonic() + timeout
+        last = None
+        while True:
+            nodes = [n for n in self.nodes() if self._inside(n)]
+            seen = [(n.role, n.name, n.box) for n in nodes]
+            if seen == last or time.monotonic() > deadline:
+                return nodes
+            last = seen
+            time.sleep(0.15)
+
     def window_box(self):
         extents = self.root.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return (extents.x, extents.y, extents.width, extents.height)
@@ -337,7 +350,7 @@ class App:
         """Every control on the screen is named and can be pressed; every text lies inside the window and
         over no other text."""
         self.step += 1
-        nodes = [n for n in self.nodes() if self._inside(n)]
+        nodes = self.settled()
         problems = []
         for node in nodes:
             if node.role in PRESSABLE | FIELDS and not node.name.strip():
@@ -357,7 +370,8 @@ class App:
                 problems.append(f"a text reaches out of the window's sides: {node}")
         for i, first in enumerate(texts):
             for second in texts[i + 1:]:
-                if overlap(first.box, second.box):
+                # A dialog or a toast lies over the screen on purpose.
+                if layer(first) is layer(second) and overlap(first.box, second.box):
                     problems.append(f"two texts overlap: {first} and {second}")
         if problems:
             raise Failure(f"screen {label or self.step}:\n" + "\n".join(problems))
@@ -382,6 +396,12 @@ class App:
         self.width = width
         time.sleep(0.3)
 
+    def picture(self, name):
+        """Keeps a picture of the window when VORNIK_OUTSIDE_SHOTS names a folder for them."""
+        folder = os.environ.get("VORNIK_OUTSIDE_SHOTS")
+        if folder:
+            self.screenshot(os.path.join(folder, f"{name}-{self.width}.png"))
+
     def screenshot(self, path):
         os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
         subprocess.run(["import", "-window", self.x_window(), path], check=True, capture_output=True)
@@ -389,6 +409,15 @@ class App:
 
     def settle(self, seconds=0.4):
         time.sleep(seconds)
+
+
+LAYERS = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_NOTIFICATION}
+
+
+def layer(node):
+    while node.parent is not None and node.role not in LAYERS:
+        node = node.parent
+    return node
 
 
 def overlap(a, b):

@@ -1,0 +1,23 @@
+"""Every tab of the bottom bar, at the narrowest, the usual and the widest phone width."""
+
+from screenreader import App, Journey, main, pass_welcome, sign_in
+
+TABS = [("Home", "Find a match"), ("Matches", "Upcoming"), ("My Keys", "Level 1"), ("Wallet", "Total balance"),
+        ("More", "Logout")]
+
+
+def journey():
+    with Journey("tabs") as j, App() as app:
+        sign_in(app)
+        pass_welcome(app)
+        for width in (390, 320, 480):
+            app.resize(width)
+            for tab, shown in TABS:
+                app.press(tab)
+                app.find(shown)
+                app.check_screen(f"{tab} at {width} px")
+                app.picture(tab)
+            j.step(f"every tab is named and laid out at {width} px")
+
+
+main(journey)
