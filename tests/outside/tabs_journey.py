@@ -1,4 +1,4 @@
-"""Every tab of the bottom bar, at the narrowest, the usual and the widest phone width."""
+"""Every tab of the bottom bar, at the narrowest, the usual and the widest phone width, with either renderer."""
 
 from screenreader import App, Journey, main, pass_welcome, sign_in
 
@@ -6,18 +6,30 @@ TABS = [("Home", "Find a match"), ("Matches", "Upcoming"), ("My Keys", "Level 1"
         ("More", "Logout")]
 
 
+def every_tab(app, width):
+    app.resize(width)
+    for tab, shown in TABS:
+        app.press(tab)
+        app.find(shown)
+        app.check_screen(f"{tab} at {width} px")
+        app.picture(tab)
+
+
 def journey():
     with Journey("tabs") as j, App() as app:
         sign_in(app)
         pass_welcome(app)
         for width in (390, 320, 480):
-            app.resize(width)
-            for tab, shown in TABS:
-                app.press(tab)
-                app.find(shown)
-                app.check_screen(f"{tab} at {width} px")
-                app.picture(tab)
+            every_tab(app, width)
             j.step(f"every tab is named and laid out at {width} px")
+
+        app.stop()
+        app.env["QT_QUICK_BACKEND"] = "software"
+        app.start()
+        pass_welcome(app)
+        for width in (320, 480):
+            every_tab(app, width)
+        j.step("and so with the software renderer")
 
 
 main(journey)
