@@ -373,6 +373,15 @@ class App:
                 # A dialog or a toast lies over the screen on purpose.
                 if layer(first) is layer(second) and overlap(first.box, second.box):
                     problems.append(f"two texts overlap: {first} and {second}")
+        for node in nodes:
+            if node.role != pyatspi.ROLE_LIST:
+                continue
+            rows = [n for n in nodes if n.parent is node and n.box and n.box[3] > 0]
+            for before, after in zip(rows, rows[1:]):
+                # Reading order: down the list, and along a line of it.
+                if after.box[1] + SLACK < before.box[1] or (
+                        abs(after.box[1] - before.box[1]) <= SLACK and after.box[0] + SLACK < before.box[0]):
+                    problems.append(f"a list reads {after} after {before}")
         if problems:
             raise Failure(f"screen {label or self.step}:\n" + "\n".join(problems))
         return nodes
