@@ -378,9 +378,10 @@ class App:
                 continue
             rows = [n for n in nodes if n.parent is node and n.box and n.box[3] > 0]
             for before, after in zip(rows, rows[1:]):
-                # Reading order: down the list, and along a line of it.
-                if after.box[1] + SLACK < before.box[1] or (
-                        abs(after.box[1] - before.box[1]) <= SLACK and after.box[0] + SLACK < before.box[0]):
+                # Down the list: nothing is read after what lies under it. Cards side by side read one by one.
+                bx, by, bw, bh = before.box
+                ax, ay, aw, ah = after.box
+                if ay + ah <= by + SLACK and min(ax + aw, bx + bw) - max(ax, bx) > SLACK:
                     problems.append(f"a list reads {after} after {before}")
         if problems:
             raise Failure(f"screen {label or self.step}:\n" + "\n".join(problems))
