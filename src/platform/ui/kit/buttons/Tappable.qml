@@ -25,7 +25,7 @@ T.AbstractButton {
     hoverEnabled: false
     Accessible.role: accessibleRole
     Accessible.name: text
-    // A screen reader's press is a tap.
+    // A screen reader presses through this rather than through the pointer.
     Accessible.onPressAction: if (enabled) clicked()
 
     onClicked: control?.click()
