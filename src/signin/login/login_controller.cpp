@@ -151,7 +151,12 @@ void LoginController::openGate()
                   })
                   .finally([this] { Button_Retry.visible = !startPanel.busy(); }));
     };
-    await([this](auto ready) { return device().credentials.whenReady(ready); }, askServer).keep(loading().holdClear());
+    const auto whenTokenRead = [this](auto ready) { return device().credentials.whenReady(ready); };
+    await(whenTokenRead, [askServer] {
+        // What an interrupted sign-out or sign-in left behind is nobody's, and the start goes to the sign-in panel.
+        game().dropDisownedToken();
+        askServer();
+    }).keep(loading().holdClear());
 }
 
 void LoginController::startandPlay()
