@@ -69,6 +69,31 @@ TEST_F(SignUpTest, ResendWaitsOutTheCountdownAndRestartsItOnOk)
     EXPECT_TRUE(canTap("Button_SignUp"));
 }
 
+TEST_F(SignUpTest, APauseTakesItsWholeSecondsOffTheCount)
+{
+    reachOtp();
+    struct Case {
+        scene::Millis into, paused;
+        const char* shown;
+    };
+    for (const auto& [into, paused, shown] :
+         {Case{10'000ms, 10'700ms, "Resend OTP- 10s"}, Case{10'900ms, 10'700ms, "Resend OTP- 10s"},
+          Case{10'500ms, 20'999ms, "Resend OTP- 0s"}, Case{10'000ms, 21s, ""}}) {
+        advance(into);
+        ASSERT_EQ(textOf("time_Reminning"), "Resend OTP- 20s");
+        emit phone.system.pausedChanged(true);
+        advance(paused);
+        emit phone.system.pausedChanged(false);
+        settle();
+        EXPECT_EQ(isShown("time_Reminning") ? textOf("time_Reminning") : "", shown) << into.count();
+        EXPECT_EQ(canTap("Resend_OTP"), QString(shown).isEmpty());
+
+        pressBack();
+        tap("Button_SignUp");
+        server.expectPost("auth/register").reply(R"({"status":1,"data":{"User":{"ID":7}}})");
+    }
+}
+
 TEST_F(SignUpTest, TheProfileIsCheckedInOrderConfirmedAndSentOnce)
 {
     phone.preferences.setText("refercode_id", "ABC12");
