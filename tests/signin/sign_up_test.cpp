@@ -145,7 +145,10 @@ TEST_F(SignUpTest, ConsentPrefillsTheProfileOnceTheServerHasIt)
         .reply(R"({"status":1,"data":{"username":"Tara","dob":"1990-01-02","state":"Goa"}})");
     server.expectGet("home/index").reply(states);
 
-    EXPECT_THAT(texts("SaveTeamName"), testing::IsSupersetOf({"Tara", "1990-01-02", "Goa"}));
+    // The partner's date is not taken on the first showing, so that the picker's age bound holds.
+    EXPECT_THAT(texts("SaveTeamName"), testing::IsSupersetOf({"Tara", "* Date Of birth", "Goa"}));
+    type("IF_Set_Team_Name", "Tara XI");
+    EXPECT_EQ(refusal(), "Please enter your date of birth.");
     tap("Button_Logout");
     EXPECT_EQ(phone.credentials.stored, "");
     EXPECT_FALSE(phone.preferences.has("UserId"));
