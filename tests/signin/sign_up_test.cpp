@@ -33,7 +33,9 @@ protected:
         return toastText();
     }
 
-    void signInWithGoogle(const QByteArray& data)
+    void signInWithGoogle(const QByteArray& data) { signInWithGoogleAnswered(R"({"status":1,"data":)" + data + '}'); }
+
+    void signInWithGoogleAnswered(const QByteArray& reply)
     {
         phone.google.account = {"meera@example.com", "Meera Iyer"};
         openSignIn();
@@ -43,7 +45,7 @@ protected:
             .expectPost("auth/register/social",
                         R"({"email":"meera@example.com","name":"Meera Iyer","fcm_token":"push-token",)"
                         R"("provider_id":"","login_type":"Google","branch_install":"","device_type":0})")
-            .reply(R"({"status":1,"data":)" + data + '}');
+            .reply(reply);
     }
 };
 
@@ -205,6 +207,24 @@ TEST_F(SignUpTest, ASocialAccountHasALockedNameNoPasswordAndStillNeedsADate)
     type("IF_Set_Team_Name", "Ace");
     EXPECT_EQ(refusal(), "Please enter your date of birth.");
     EXPECT_EQ(phone.preferences.number("isSocial"), 1);
+}
+
+TEST_F(SignUpTest, GoogleKeepsTheNameAtOnceAndThePictureOnlyOnTheWayToTheMainScene)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {R"({"status":0,"message":"Refused"})", ""},
+        {R"({"status":1,"data":{"Access":"t","User":{"ID":7,"Image":"https://img.test/7.png"}}})", ""},
+        {R"({"status":1,"data":{"Access":"t","IsExistInQuorlex":true,"User":{"ID":7,"Image":"https://img.test/7.png"}}})",
+         ""},
+        {R"({"status":1,"data":{"Access":"t","User":{"ID":7,"Image":"https://img.test/7.png","team_name":"Ace"}}})",
+         "https://img.test/7.png"},
+    };
+    for (const auto& [reply, picture] : cases) {
+        phone.preferences.clear();
+        signInWithGoogleAnswered(reply);
+        EXPECT_EQ(phone.preferences.text("UserName"), "Meera Iyer") << reply.constData();
+        EXPECT_EQ(phone.preferences.text("user_Image"), picture) << reply.constData();
+    }
 }
 
 TEST_F(SignUpTest, AppleSignsInAfterAnErrorAndARefusal)

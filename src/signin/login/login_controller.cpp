@@ -109,10 +109,11 @@ int LoginController::GetDeviceType() const
     return device().system.facts().platform == device::Platform::IOS ? 1 : 0;
 }
 
-void LoginController::keepAccount(const LoginResponseData& account, core::LogInMode mode)
+void LoginController::keepAccount(const LoginResponseData& account, core::LogInMode mode, bool withPicture)
 {
     preferences().setNumber(PreferenceKeys::UserId, account.User.ID);
-    preferences().setText(PreferenceKeys::user_Image, account.User.Image);
+    if (withPicture)
+        preferences().setText(PreferenceKeys::user_Image, account.User.Image);
     game().SetPlayerData(account.User);
     game().SetToken(account.Access);
     game().SetLoginMode(mode);
