@@ -37,6 +37,22 @@ TEST_F(HistoryTest, AFailedPageIsAskedForAgainAndAShortOneEndsTheList)
     EXPECT_FALSE(isShown("loadMore"));
 }
 
+TEST_F(HistoryTest, OnceAFilterWasOpenedTheFocusNoLongerReloadsHome)
+{
+    tap("btn_transactionHistory");
+    expectMoney("page=1&type=Please Select Transaction").reply(page(1));
+    const auto homeAsked = [this] { return server.waiting().contains("GET home/info"); };
+    emit phone.system.focusChanged(true);
+    ASSERT_TRUE(homeAsked());
+    server.expectGet("home/info").dropConnection();
+
+    tap("btn_filter");
+    pressBack();
+    emit phone.system.focusChanged(true);
+    settle();
+    EXPECT_FALSE(homeAsked());
+}
+
 TEST_F(HistoryTest, LoadMoreContinuesTheFilterThatWasApplied)
 {
     tap("btn_transactionHistory");
