@@ -65,7 +65,7 @@ TEST_F(HistoryTest, LoadMoreContinuesTheFilterThatWasApplied)
     tap("to_date");
     EXPECT_FALSE(canTap("DatePicker/day1") || canTap("DatePicker/day15"));
     tap("DatePicker/ok");
-    choose("transaction_type", "Exit Key");
+    choose("transaction_type", " Exit Key");
     tap("apply_filter");
     EXPECT_TRUE(isLoading() && unfiltered.dropped());
     const QString filter = "&from_date=02-03-2026&to_date=14-03-2026&type= Exit Key";
