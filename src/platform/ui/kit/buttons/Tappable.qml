@@ -22,6 +22,8 @@ T.AbstractButton {
     hoverEnabled: false
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // A screen reader presses through this rather than through the pointer.
+    Accessible.onPressAction: if (enabled) clicked()
 
     onClicked: control?.click()
     Keys.onReturnPressed: clicked()

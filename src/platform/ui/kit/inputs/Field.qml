@@ -59,6 +59,8 @@ ColumnLayout {
         passwordCharacter: "•"
         inputMethodHints: root.hints | (root.control.content === InputHandle.Digits ? Qt.ImhDigitsOnly : Qt.ImhNone)
         Accessible.name: root.accessibleName
+        // The field hides its name with its text while it masks it, and a screen reader would find an unnamed box.
+        Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
 
         onTextEdited: {
             root.control.edit(text)
