@@ -96,6 +96,18 @@ TEST_F(SignUpTest, APauseTakesItsWholeSecondsOffTheCount)
     }
 }
 
+TEST_F(SignUpTest, AStateListThatFailedIsAskedForAgainSoThatTheFormCanBeSaved)
+{
+    reachOtp();
+    verify(R"({"Access":"secret-token"})");
+    server.expectGet("home/index").dropConnection();
+    tap("Button_Close");
+    choose("state_Dropdown", "* Please select your state");
+    server.expectGet("home/index").reply(states);
+    choose("state_Dropdown", "Goa");
+    EXPECT_EQ(textOf("state_Dropdown"), "Goa");
+}
+
 TEST_F(SignUpTest, TheProfileIsCheckedInOrderConfirmedAndSentOnce)
 {
     phone.preferences.setText("refercode_id", "ABC12");

@@ -116,6 +116,7 @@ TEST_F(BuilderTest, AnEditKeepsHalfCreditsAndSendsTheCaptainsThatAreHighlighted)
     tap("Button_EditTeam");
     tap("Button_Next");
     EXPECT_TRUE(item("captainContainer/1/captain").property("chosen").toBool());
+    EXPECT_THAT(texts("captainContainer/1/captain"), ElementsAre("C", "0")) << "a share reads as the server sends it";
 
     const QByteArray body = R"({"matchkey":"m9","fantasy_type":6,"players":"1,3,4,5,6,7,8,9,10,11,12",)"
                             R"("vicecaptain":1,"captain":3,"listmatch_id":9})";
