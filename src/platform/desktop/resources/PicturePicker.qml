@@ -35,13 +35,13 @@ T.Popup {
     closePolicy: T.Popup.CloseOnEscape
     padding: Theme.gutter
     onClosed: answer(false)
-    Accessible.role: Accessible.Dialog
-    Accessible.name: "Choose a picture"
 
     background: Rectangle { color: Theme.bg }
 
     contentItem: ColumnLayout {
         spacing: Theme.gap
+        Accessible.role: Accessible.Dialog
+        Accessible.name: "Choose a picture"
 
         RowLayout {
             spacing: Theme.gap / 2
@@ -73,6 +73,9 @@ T.Popup {
             Layout.fillHeight: true
             clip: true
             spacing: 4
+            // The keyboard starts on the first row: the arrows move, Enter taps.
+            focus: true
+            keyNavigationEnabled: true
             Accessible.role: Accessible.List
             Accessible.name: "Pictures"
             model: FolderListModel {
@@ -92,6 +95,7 @@ T.Popup {
                 required property bool fileIsDir
 
                 width: list.width
+                focus: ListView.isCurrentItem
                 objectName: "Picker_" + fileName
                 text: fileName
                 iconName: fileIsDir ? "folder" : "image"
@@ -107,11 +111,13 @@ T.Popup {
                 }
             }
 
-            EmptyState {
+            RowTitle {
                 anchors.centerIn: parent
                 width: parent.width - 2 * Theme.wideGutter
                 visible: folders.status === FolderListModel.Ready && folders.count === 0
                 text: "No pictures in this folder"
+                wraps: true
+                centred: true
             }
         }
 

@@ -40,6 +40,9 @@ ColumnLayout {
             cursorPosition = Math.max(0, length - fromEnd)
         }
 
+        // Qt gives a password field no accessible name; the kit's accessible items read this one instead.
+        readonly property string accessibleName: root.accessibleName
+
         objectName: root.control.objectName
         Layout.fillWidth: true
         implicitHeight: Theme.controlHeight
@@ -59,8 +62,6 @@ ColumnLayout {
         passwordCharacter: "•"
         inputMethodHints: root.hints | (root.control.content === InputHandle.Digits ? Qt.ImhDigitsOnly : Qt.ImhNone)
         Accessible.name: root.accessibleName
-        // The field hides its name with its text while it masks it, and a screen reader would find an unnamed box.
-        Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
 
         onTextEdited: {
             root.control.edit(text)
