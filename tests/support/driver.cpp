@@ -148,7 +148,13 @@ void Driver::settle()
     for (int calmRounds = 0; calmRounds < 2;) {
         QThreadPool::globalInstance()->waitForDone();
         processEvents();
-        view::layOut(root());
+        if (framesOnly) {
+            // The frame that a window draws when something has changed.
+            QEvent frame(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&app->window(), &frame);
+        } else {
+            view::layOut(root());
+        }
         bool worked = awaitOutsideWork();
         // A view that is built a little at a time between frames.
         if (QQmlIncubationController* building = qmlEngine(&root())->incubationController();
@@ -227,6 +233,7 @@ void Driver::snap(const QString& name)
             EXPECT_TRUE(folder.mkpath(".") && window.grabWindow().save(folder.filePath(name + ".png")));
         }
     }
+    EXPECT_THAT(view::misfitTexts(root()), testing::IsEmpty()) << "on " << name.toStdString();
     // After the pictures, which the focus that Tab leaves behind would mark.
     EXPECT_THAT(view::unnamedControls(window), testing::IsEmpty()) << "on " << name.toStdString();
     EXPECT_THAT(missedByTab(), testing::IsEmpty()) << "on " << name.toStdString();

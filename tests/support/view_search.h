@@ -27,6 +27,10 @@ QString whyNotTappable(QQuickItem& item);
 
 QPoint centreOf(const QQuickItem& item);
 
+/// Each shown text under `root` that wraps and whose box is not as tall as its lines: it overlaps what follows it, or
+/// is cut.
+QStringList misfitTexts(QQuickItem& root);
+
 /// Each control that a screen reader would reach in `window` with nothing to call it by.
 QStringList unnamedControls(QQuickWindow& window);
 
