@@ -39,6 +39,13 @@ void stopMotion(QQmlEngine& engine)
     delete setting.create();
 }
 
+/// The width that `./dev gallery` gives the window, or else the usual one.
+int windowWidth()
+{
+    const int chosen = qEnvironmentVariableIntValue("VORNIK_GALLERY_WIDTH");
+    return chosen > 0 ? chosen : 390;
+}
+
 } // namespace
 
 Driver::Driver()
@@ -64,7 +71,13 @@ void Driver::launchOn(const device::Device& services, const QString& apiBase, co
                                                     .packageUrl = "https://vornik.test/app.apk"});
     if (!animated)
         stopMotion(app->engine());
-    app->window().requestActivate();
+    QQuickWindow& window = app->window();
+    if (const int width = windowWidth(); window.width() != width) {
+        window.setWidth(width);
+        // A real window takes its new size when the window system says so.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.width() == width; })) << "The window keeps its width";
+    }
+    window.requestActivate();
     settle();
 }
 
@@ -221,17 +234,10 @@ QString Driver::frontScreen() const
 void Driver::snap(const QString& name)
 {
     QQuickWindow& window = app->window();
-    const QString gallery = qEnvironmentVariable("VORNIK_GALLERY");
-    if (gallery.isEmpty()) {
-        window.grabWindow();
-    } else {
-        // The usual width comes last, and stays.
-        for (const int width : {320, 480, 390}) {
-            window.setWidth(width);
-            settle();
-            const QDir folder(QString("%1/%2").arg(gallery).arg(width));
-            EXPECT_TRUE(folder.mkpath(".") && window.grabWindow().save(folder.filePath(name + ".png")));
-        }
+    const QImage picture = window.grabWindow();
+    if (const QString gallery = qEnvironmentVariable("VORNIK_GALLERY"); !gallery.isEmpty()) {
+        const QDir folder(QString("%1/%2").arg(gallery).arg(window.width()));
+        EXPECT_TRUE(folder.mkpath(".") && picture.save(folder.filePath(name + ".png")));
     }
     EXPECT_THAT(view::misfitTexts(root()), testing::IsEmpty()) << "on " << name.toStdString();
     // After the pictures, which the focus that Tab leaves behind would mark.
