@@ -241,7 +241,7 @@ void Driver::snap(const QString& name)
     }
     EXPECT_THAT(view::misfitTexts(root()), testing::IsEmpty()) << "on " << name.toStdString();
     // After the pictures, which the focus that Tab leaves behind would mark.
-    EXPECT_THAT(view::unnamedControls(window), testing::IsEmpty()) << "on " << name.toStdString();
+    EXPECT_THAT(view::accessibilityFaults(window), testing::IsEmpty()) << "on " << name.toStdString();
     EXPECT_THAT(missedByTab(), testing::IsEmpty()) << "on " << name.toStdString();
 }
 

@@ -40,7 +40,8 @@ Column {
         leftPadding: 8
         rightPadding: root.narrow ? 8 : Theme.gap
         text: root.playerName
-        Accessible.checked: root.picked
+        accessibleRole: Accessible.CheckBox
+        checked: root.picked
         onClicked: root.toggled()
 
         background: Rectangle {

@@ -16,7 +16,8 @@ ScreenPage {
         property int share
 
         implicitHeight: 64
-        Accessible.checked: chosen
+        accessibleRole: Accessible.RadioButton
+        checked: chosen
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
