@@ -71,6 +71,8 @@ TEST_F(HomeJourney, TheRoadShowsTheKeysAndExplainsItself)
 
 TEST_F(HomeJourney, HomeAtRestDrawsNothing)
 {
+    // Frames of the test's own would be counted.
+    framesOnly = false;
     openAsDemo();
     QTest::qWait(300);
     const QSignalSpy frames(&app->window(), &QQuickWindow::frameSwapped);

@@ -1,4 +1,5 @@
 #include "more_test.h"
+#include "support/view_search.h"
 
 namespace {
 
@@ -92,6 +93,20 @@ TEST_F(GamingTest, OnlyADeletionThatSucceededSignsTheUserOut)
     pressBack();
     EXPECT_EQ(phone.credentials.stored, "");
     EXPECT_EQ(app->mainScene(), nullptr);
+}
+
+TEST_F(GamingTest, TheExplanationsFitTheirCardsWhenOnlyTheWindowLaysThemOut)
+{
+    // A real window lays a new view out only as it draws it; the test's own layout, which goes from the top down,
+    // would hide a sentence that keeps the height it had at the width it had while it was being built.
+    framesOnly = true;
+    for (const char* page : {"Take_Break", "btn_deletemyaccount"}) {
+        tap(page);
+        if (page == std::string_view("Take_Break"))
+            server.expectGet("users/break/time").reply(R"({"status":1,"data":{"OnBreak":true,"RemaningTime":0}})");
+        EXPECT_THAT(view::misfitTexts(item(frontScreen())), IsEmpty()) << page;
+        pressBack();
+    }
 }
 
 } // namespace

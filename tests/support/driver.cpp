@@ -41,6 +41,13 @@ void stopMotion(QQmlEngine& engine)
     delete setting.create();
 }
 
+/// The width that `./dev gallery` gives the window, or else the usual one.
+int windowWidth()
+{
+    const int chosen = qEnvironmentVariableIntValue("VORNIK_GALLERY_WIDTH");
+    return chosen > 0 ? chosen : 390;
+}
+
 } // namespace
 
 Driver::Driver()
@@ -66,7 +73,13 @@ void Driver::launchOn(const device::Device& services, const QString& apiBase, co
                                                     .packageUrl = "https://vornik.test/app.apk"});
     if (!animated)
         stopMotion(app->engine());
-    app->window().requestActivate();
+    QQuickWindow& window = app->window();
+    if (const int width = windowWidth(); window.width() != width) {
+        window.setWidth(width);
+        // A real window takes its new size when the window system says so.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.width() == width; })) << "The window keeps its width";
+    }
+    window.requestActivate();
     settle();
 }
 
@@ -150,7 +163,13 @@ void Driver::settle()
     for (int calmRounds = 0; calmRounds < 2;) {
         QThreadPool::globalInstance()->waitForDone();
         processEvents();
-        view::layOut(root());
+        if (framesOnly) {
+            // The frame that a window draws when something has changed.
+            QEvent frame(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&app->window(), &frame);
+        } else {
+            view::layOut(root());
+        }
         bool worked = awaitOutsideWork();
         // A view that is built a little at a time between frames.
         if (QQmlIncubationController* building = qmlEngine(&root())->incubationController();
@@ -217,18 +236,12 @@ QString Driver::frontScreen() const
 void Driver::snap(const QString& name)
 {
     QQuickWindow& window = app->window();
-    const QString gallery = qEnvironmentVariable("VORNIK_GALLERY");
-    if (gallery.isEmpty()) {
-        window.grabWindow();
-    } else {
-        // The usual width comes last, and stays.
-        for (const int width : {320, 480, 390}) {
-            window.setWidth(width);
-            settle();
-            const QDir folder(QString("%1/%2").arg(gallery).arg(width));
-            EXPECT_TRUE(folder.mkpath(".") && window.grabWindow().save(folder.filePath(name + ".png")));
-        }
+    const QImage picture = window.grabWindow();
+    if (const QString gallery = qEnvironmentVariable("VORNIK_GALLERY"); !gallery.isEmpty()) {
+        const QDir folder(QString("%1/%2").arg(gallery).arg(window.width()));
+        EXPECT_TRUE(folder.mkpath(".") && picture.save(folder.filePath(name + ".png")));
     }
+    EXPECT_THAT(view::misfitTexts(root()), testing::IsEmpty()) << "on " << name.toStdString();
     // After the pictures, which the focus that Tab leaves behind would mark.
     EXPECT_THAT(view::accessibilityFaults(window), testing::IsEmpty()) << "on " << name.toStdString();
     EXPECT_THAT(missedByTab(), testing::IsEmpty()) << "on " << name.toStdString();

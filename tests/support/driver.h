@@ -69,6 +69,9 @@ public:
     std::unique_ptr<app::App> app;
     /// Whether the next launch keeps its animations, which run in real time.
     bool animated = false;
+    /// Whether only the window's frames lay the views out, as for a user, rather than also the test, which lays out
+    /// every item from the top down whenever it settles. The gallery always does.
+    bool framesOnly = !qEnvironmentVariableIsEmpty("VORNIK_GALLERY");
     /// Every log line so far.
     QStringList log;
 

@@ -26,8 +26,11 @@ extern "C" const char* __asan_default_options()
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    // The gallery pictures a real window, on the platform and renderer that the app would get there.
+    if (qEnvironmentVariableIsEmpty("VORNIK_GALLERY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
     qputenv("LC_ALL", "C.UTF-8");
     const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());

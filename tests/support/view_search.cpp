@@ -200,6 +200,21 @@ QPoint centreOf(const QQuickItem& item)
     return item.mapToScene(item.boundingRect().center()).toPoint();
 }
 
+QStringList misfitTexts(QQuickItem& root)
+{
+    constexpr qreal slack = 1.5;
+    QStringList misfits;
+    for (const QQuickItem* each : shownItems(root)) {
+        if (each->inherits("QQuickText") && each->property("wrapMode").toInt() != 0
+            && std::abs(each->height() - each->implicitHeight()) > slack)
+            misfits.append(QString("'%1' is %2 px tall for lines of %3 px")
+                               .arg(each->property("text").toString())
+                               .arg(each->height())
+                               .arg(each->implicitHeight()));
+    }
+    return misfits;
+}
+
 QStringList accessibilityFaults(QQuickWindow& window)
 {
     using enum QAccessible::Role;

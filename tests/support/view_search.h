@@ -27,6 +27,10 @@ QString whyNotTappable(QQuickItem& item);
 
 QPoint centreOf(const QQuickItem& item);
 
+/// Each shown text under `root` that wraps and whose box is not as tall as its lines: it overlaps what follows it, or
+/// is cut.
+QStringList misfitTexts(QQuickItem& root);
+
 /// What a screen reader would find wrong in `window`: a control with no name, a role or a disabled or checked state
 /// other than the view's, a button that cannot be pressed, something hidden in the tree, or a list's rows out of
 /// their reading order or over each other.

@@ -28,6 +28,22 @@ const QHash<QString, QUrl>& allViews()
     return views;
 }
 
+/// Lays out what waits to be laid out in the item, then in each of its children, and in the item again once they
+/// have their sizes.
+void layOutFromTheTop(QQuickItem& item)
+{
+    item.ensurePolished();
+    // The browser engine lays out its pages itself.
+    if (item.inherits("QQuickWebEngineView"))
+        return;
+    // Laying out a list may drop rows.
+    for (const QPointer<QQuickItem> child : item.childItems()) {
+        if (child && child->isVisible())
+            layOutFromTheTop(*child);
+    }
+    item.ensurePolished();
+}
+
 QUrl viewOf(const scene::Screen& screen)
 {
     for (const QMetaObject* type = screen.metaObject(); type; type = type->superClass()) {
@@ -105,8 +121,22 @@ void StageView::componentComplete()
     connect(_stage, &scene::Stage::cleared, this, [this] { _slots.clear(); });
     _restackDue = true;
     restack();
-    if (window())
+    if (window()) {
         connect(window(), &QQuickWindow::frameSwapped, this, &StageView::readViews, Qt::SingleShotConnection);
+        window()->installEventFilter(this);
+    }
+}
+
+bool StageView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Left to itself, a window lays out what waits in no set order before a frame, often a child layout before its
+    // parent. The layouts of Qt 6.4 then lose the height that a wrapped text takes once it has its width: the text
+    // keeps the height that it had at the few pixels of width that it had while its view, loaded part or row was
+    // being built, hundreds of pixels, in a layout whose own size does not change. From the top down, each layout has
+    // its own size before its children take theirs.
+    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)
+        layOutFromTheTop(*this);
+    return QQuickItem::eventFilter(watched, event);
 }
 
 void StageView::readViews()

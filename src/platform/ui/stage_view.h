@@ -46,6 +46,7 @@ class StageView : public QQuickItem {
 
 protected:
     void componentComplete() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void updatePolish() override;
 
