@@ -30,6 +30,9 @@ def journey():
 
         app.press("Chat With Us")
         app.find("New Ticket", pyatspi.ROLE_HEADING)
+        app.press("Issue concern Account and sign-in", pyatspi.ROLE_COMBO_BOX)
+        app.press("KYC verification")
+        app.find("Issue concern KYC verification", pyatspi.ROLE_COMBO_BOX)
         app.type("Your issue", ISSUE)
         app.check_screen("new ticket")
         app.press("Submit")
@@ -37,7 +40,7 @@ def journey():
         app.check_screen("after the ticket")
         j.step("a new ticket is sent and shown")
 
-        app.press(re.compile(r"Account and sign-in, .*"))
+        app.press(re.compile(r"KYC verification, open"))
         app.find(ISSUE)
         app.check_screen("the ticket's messages")
         j.step("the ticket opens with its message")

@@ -13,6 +13,7 @@ PickField {
     iconName: "expand_more"
     button.objectName: choice.objectName
     button.usable: choice.enabled
+    button.accessibleRole: Accessible.ComboBox
     onVisibleChanged: menu.close()
     onEnabledChanged: menu.close()
 
