@@ -27,8 +27,8 @@ const QString demoReferCode = "VORNIK01";
 
 // Players also name their teams in the scripts of India, which need a font other than the Latin one.
 const QStringList botTeams = {
-    "गुगली गैंग",       "Yorker Yodhas",  "Raid Rangers", "Silly Point",  "Night Watchmen", "Ankle Holders",
-    "Cover Drivers", "Super Tacklers", "Doosra Dons",  "Bonus Liners", "Third Umpires",  "Chain Breakers",
+    "Googly Gang",   "Yorker Yodhas",  "Raid Rangers", "Silly Point",  "Night Watchmen", "Ankle Holders",
+    "Cover Drivers", "Super Tacklers", "दूसरा डॉन्स",    "Bonus Liners", "Third Umpires",  "Chain Breakers",
     "Reverse Sweep", "Corner Kings",   "Maiden Overs", "Toe Touchers", "Free Hitters",   "Long Stoppers",
 };
 

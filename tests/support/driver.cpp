@@ -2,6 +2,8 @@
 
 #include "support/view_search.h"
 
+#include "core/state/kept_token.h"
+
 #include <QDir>
 #include <QPointer>
 #include <QQmlComponent>
@@ -311,4 +313,14 @@ void Driver::giveUp(const QString& reason)
     throw std::runtime_error(QString("%1. In front is %2, and the screen reads: %3")
                                  .arg(reason, frontScreen(), texts().join(" | ").left(1500))
                                  .toStdString());
+}
+
+void Driver::keepToken(const QString& token)
+{
+    core::KeptToken(phone.preferences, phone.credentials).store(token);
+}
+
+QString Driver::keptToken()
+{
+    return core::KeptToken(phone.preferences, phone.credentials).token();
 }

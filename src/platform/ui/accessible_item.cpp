@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QQuickItem>
 
+#include <utility>
+
 namespace ui {
 namespace {
 
@@ -185,6 +187,7 @@ private:
     QAccessibleInterface* _inner;
 };
 
+/// The object whose interface Qt Quick is asked for, to be wrapped.
 QObject* wrapping = nullptr;
 
 QAccessibleInterface* wrap(const QString& className, QObject* object)
@@ -193,9 +196,9 @@ QAccessibleInterface* wrap(const QString& className, QObject* object)
     if (!object || (!object->inherits("QQuickItem") && !object->inherits("QQuickWindow")) || object == wrapping
         || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
-    wrapping = object;
+    QObject* const outer = std::exchange(wrapping, object);
     QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
-    wrapping = nullptr;
+    wrapping = outer;
     return inner ? new AccessibleItem(*object, *inner) : nullptr;
 }
 

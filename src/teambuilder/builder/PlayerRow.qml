@@ -109,7 +109,7 @@ Column {
                     Caption { text: root.selBY; rightPadding: 8 }
                     Caption {
                         visible: root.isPlaying !== ""
-                        text: "•" + root.isPlaying
+                        text: root.isPlaying
                         color: [Theme.green, Theme.substitute, Theme.red][root.lineUp]
                     }
                 }

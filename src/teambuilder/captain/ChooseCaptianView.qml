@@ -34,7 +34,7 @@ ScreenPage {
         Caption {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 46
-            text: `${marker.share}%`
+            text: marker.share
             color: marker.chosen ? Theme.amber : Theme.muted
         }
     }
