@@ -14,6 +14,8 @@ protected:
         environment.insert("HOME", home.path());
         environment.insert("XDG_CONFIG_HOME", home.path());
         environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+        // Started from a terminal, with no display to show a window on, even when the gallery has one.
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
         program.setProcessEnvironment(environment);
         program.start(QCoreApplication::applicationDirPath() + "/fantasy-vornik",
                       QStringList{"--data-dir", home.filePath("data")} + arguments);
