@@ -51,7 +51,8 @@ def journey():
         app.find(re.compile(r".* vs .*"), pyatspi.ROLE_PUSH_BUTTON)
         app.wait_gone("KAV vs MAL")
         app.check_screen("kabaddi matches")
-        app.press("CRICKET")
+        # The Matches tab tapped again goes back to cricket's matches.
+        app.press("Matches")
         app.find("KAV vs MAL")
         app.check_screen("cricket matches again")
         j.step("the match list shows each sport's matches, in order")

@@ -13,9 +13,12 @@ HomeBottomBar::HomeBottomBar(const Context& context)
         HomeActive();
     });
     coontest.onClick([this] {
-        // The list on screen keeps its sport, so that its rows open the right screens.
-        if (current() != Matches)
-            game().l_currentSportType = cricketId;
+        const bool otherSport = game().l_currentSportType != cricketId;
+        game().l_currentSportType = cricketId;
+        // Tapped again over another sport's list, the list is shown anew for cricket, so that no row of the other
+        // sport stays to open its match under cricket's rules.
+        if (scene::Screen* matches = panel.at(0); otherSport && matches && matches->isShown())
+            matches->hide();
         ChangePanel(0);
     });
     mykeys.onClick([this] { ChangePanel(1); });

@@ -43,7 +43,7 @@ TEST_F(MatchesListTest, EachStatusShowsItsOwnFactsAndAStartedMatchLeavesTheList)
     EXPECT_EQ(wakes, 10);
 }
 
-TEST_F(MatchesListTest, OnlyCricketAndKabaddiGoBackToUpcomingAndTheTabKeepsTheSportOnScreen)
+TEST_F(MatchesListTest, OnlyCricketAndKabaddiGoBackToUpcomingAndTheTabTappedAgainListsCricket)
 {
     openHome();
     tap("coontest");
@@ -61,10 +61,13 @@ TEST_F(MatchesListTest, OnlyCricketAndKabaddiGoBackToUpcomingAndTheTabKeepsTheSp
     tap("sports/2");
     server.expectGet("matches/upcoming?sport=3").reply(listOf({match(R"("Status":1)")}));
 
-    // Its rows are kabaddi's, so tapping the tab again keeps kabaddi rather than going back to cricket.
+    // Tapped again, the tab goes back to cricket and lists cricket's matches, with no kabaddi row left over.
     tap("coontest");
-    EXPECT_EQ(core::Screen::game().l_currentSportType, core::kabaddiId);
-    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(core::Screen::game().l_currentSportType, core::cricketId);
+    EXPECT_EQ(rows(), 0);
+    server.expectGet("matches/sport-types").reply(R"({"status":1,"data":[{"SportId":1,"Name":"Cricket"}]})");
+    server.expectGet(upcoming).reply(listOf({match(R"("Status":1)"), match(R"("Status":1)")}));
+    EXPECT_EQ(rows(), 2);
 }
 
 TEST_F(MatchesListTest, AnUnreadableSportListIsOnlyLoggedAndKeepsTheTabs)
