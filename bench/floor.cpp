@@ -19,11 +19,14 @@ qint64 now()
 void traceFrames(QQuickWindow& window)
 {
     static std::atomic<qint64> begun = 0;
+    static qint64 ended = 0;
     QObject::connect(&window, &QQuickWindow::afterAnimating, &window, [] { begun = now(); });
+    QObject::connect(
+        &window, &QQuickWindow::afterFrameEnd, &window, [] { ended = now(); }, Qt::DirectConnection);
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
         [] {
-            const qint64 swapped = now();
+            const qint64 swapped = ended > begun ? ended : now();
             qCDebug(frames).noquote() << swapped << (swapped - begun) / 1000 << "Floor";
         },
         Qt::DirectConnection);

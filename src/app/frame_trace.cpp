@@ -44,6 +44,7 @@ void traceFrames(QQuickWindow& window, const scene::Stage& stage)
         return;
     struct Frame {
         std::atomic<qint64> begun = 0;
+        qint64 ended = 0;
         QString shows;
     };
     const auto now = [] { return qint64(std::chrono::nanoseconds(Clock::now().time_since_epoch()).count()); };
@@ -55,10 +56,13 @@ void traceFrames(QQuickWindow& window, const scene::Stage& stage)
     QObject::connect(
         &window, &QQuickWindow::beforeSynchronizing, &window, [&stage, frame] { frame->shows = whatShows(stage); },
         Qt::DirectConnection);
+    // The frame has reached the screen when it ends, before whatever else waits for its swap runs.
+    QObject::connect(
+        &window, &QQuickWindow::afterFrameEnd, &window, [frame, now] { frame->ended = now(); }, Qt::DirectConnection);
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
         [frame, now] {
-            const qint64 swapped = now();
+            const qint64 swapped = frame->ended > frame->begun ? frame->ended : now();
             qCDebug(frames).noquote() << swapped << (swapped - frame->begun) / 1000 << frame->shows;
         },
         Qt::DirectConnection);
