@@ -25,8 +25,9 @@ const Person newcomer{"Nikhil Bose", "Fresh Legs", "9000000003"};
 const Person partnerUser{"Tara Menon", "Tara Titans", "9000000004", "tara@example.com"};
 const QString demoReferCode = "VORNIK01";
 
+// Players also name their teams in the scripts of India, which need a font other than the Latin one.
 const QStringList botTeams = {
-    "Googly Gang",   "Yorker Yodhas",  "Raid Rangers", "Silly Point",  "Night Watchmen", "Ankle Holders",
+    "गुगली गैंग",       "Yorker Yodhas",  "Raid Rangers", "Silly Point",  "Night Watchmen", "Ankle Holders",
     "Cover Drivers", "Super Tacklers", "Doosra Dons",  "Bonus Liners", "Third Umpires",  "Chain Breakers",
     "Reverse Sweep", "Corner Kings",   "Maiden Overs", "Toe Touchers", "Free Hitters",   "Long Stoppers",
 };

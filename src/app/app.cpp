@@ -7,6 +7,7 @@
 #include "core/startup/update_popup.h"
 #include "core/state/game_manager.h"
 #include "core/util/utils.h"
+#include "platform/ui/accessible_item.h"
 #include "platform/ui/art_provider.h"
 #include "signin/login/login_controller.h"
 
@@ -45,6 +46,7 @@ App::App(device::Device& device, scene::Clock& clock, core::Settings settings)
     connect(&device.system, &device::System::focusChanged, &stage, &scene::Stage::focusChanged);
     openScene(core::SceneId::Login);
 
+    ui::installAccessibility();
     _engine.addImageProvider("art", new ui::ArtProvider);
     _engine.addImportPath("qrc:/qt/qml");
     _engine.setInitialProperties({{"app", QVariant::fromValue(this)}});

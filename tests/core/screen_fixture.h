@@ -10,7 +10,7 @@ protected:
     ScreenTest()
     {
         openSignIn();
-        phone.credentials.stored = "secret-token";
+        keepToken();
         dialog.emplace(signin::LoginController::instance).show();
         settle();
     }

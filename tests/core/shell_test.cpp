@@ -47,6 +47,21 @@ TEST_F(ShellTest, APopupsActionRunsOnceAndDiesWithItsScreenOrTheNextPopup)
     EXPECT_EQ(popupText(), "");
 }
 
+TEST_F(ShellTest, AMessageOfAnyLengthIsShownWholeWithItsButtonsInView)
+{
+    const QRectF window(QPointF(), app->window().size());
+    for (const int repeats : {1, 400}) {
+        const QString message = QString("Our notice, line after line. ").repeated(repeats) + "The end.";
+        core::Screen::popup(message);
+        settle();
+        EXPECT_EQ(popupText(), message);
+        EXPECT_EQ(item("messageArea").property("interactive").toBool(), repeats > 1);
+        QQuickItem& close = item("PopUpManager/Button_Close");
+        EXPECT_TRUE(window.contains(close.mapRectToScene(close.boundingRect()))) << repeats;
+        tap("PopUpManager/Button_Close");
+    }
+}
+
 TEST_F(ShellTest, AToastLastsASecondAndAHalf)
 {
     core::Screen::redToast("First");

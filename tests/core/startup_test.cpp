@@ -66,6 +66,27 @@ TEST_F(StartupTest, AnUpdateWaitsForThePermissionAndIsDeletedWhenAnotherSignedIt
     EXPECT_THAT(phone.installer.installed, IsEmpty());
 }
 
+TEST_F(StartupTest, AnUpdateThatWaitsForThePermissionOutlivesASecondDownload)
+{
+    phone.installer.permitted = false;
+    openSignIn();
+    offerUpdate();
+    tap("btn_download");
+    server.expectGet(packageUrl).reply("package");
+    tap("btn_closeMessage");
+
+    tap("btn_download");
+    server.expectGet(packageUrl).progress(0.5);
+    tap("m_cancelButton");
+    tap("btn_download");
+    server.expectGet(packageUrl).dropConnection();
+    EXPECT_TRUE(QFile::exists(package()));
+
+    phone.installer.permitted = true;
+    offerUpdate();
+    EXPECT_THAT(phone.installer.installed, ElementsAre(package()));
+}
+
 TEST_F(StartupTest, AnUpdateIsNotFetchedInTheClear)
 {
     openSignIn();

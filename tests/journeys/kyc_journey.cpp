@@ -1,3 +1,4 @@
+#include "core/state/kept_token.h"
 #include "platform/desktop/crash_file.h"
 #include "platform/desktop/preference_file.h"
 #include "support/journey.h"
@@ -154,7 +155,7 @@ TEST_F(KycJourney, ANewUserVerifiesEverythingByTheForms)
     pressBack();
     EXPECT_TRUE(canTap("Button_Withdrawal"));
 
-    const QByteArray token = phone.credentials.stored.toLatin1();
+    const QByteArray token = core::KeptToken(preferenceFile, phone.credentials).token().toLatin1();
     ASSERT_FALSE(token.isEmpty());
     ASSERT_EQ(sentPhotos().size(), 2 * 4);
     EXPECT_TRUE(QFile::exists(phone.system.dataFolder() + "/preferences.ini"));

@@ -24,8 +24,8 @@ TEST_F(SignInJourney, TheDemoUserSignsInAndIsRememberedAfterARestart)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         kept.append(QString::fromLatin1(file.readAll()));
     }
-    ASSERT_FALSE(phone.credentials.stored.isEmpty());
-    EXPECT_FALSE(kept.join(u' ').contains(phone.credentials.stored)) << "the token";
+    ASSERT_FALSE(keptToken().isEmpty());
+    EXPECT_FALSE(kept.join(u' ').contains(keptToken())) << "the token";
     EXPECT_FALSE(kept.join(u' ').contains(demoPassword)) << "the password";
 
     launch();

@@ -58,6 +58,9 @@ TEST_F(StartupJourney, AGoogleUserOfThePartnerIsAskedForConsent)
     signInWithGoogle("meera");
     snap("partner-consent");
     tap("Button_Agree");
+    // The partner's date is not taken on the first showing: the picker keeps to the age bound.
+    tap("Dob_BTn");
+    tap("DatePicker/ok");
     completeProfile();
 }
 

@@ -73,7 +73,7 @@ TEST_F(TransportJourney, EveryKindOfFailureShowsWhatItShouldAndGivesTheScreenBac
         arrivals = 0;
         phone.credentials.stored.clear();
         launchOn(phone.on(http), base, base);
-        phone.credentials.stored = "secret-token";
+        keepToken();
 
         api::Request<core::Acknowledgement> request({each.method, "tested"});
         signin::LoginController::instance->start(request.holding(core::Screen::loading()));

@@ -76,7 +76,7 @@ TEST_F(WalletJourney, BothHistoriesArePagedAndFiltered)
     tap("to_date");
     tap("DatePicker/ok");
     snap("history-filter");
-    EXPECT_TRUE(filterBy("Exit Key").contains("Redeemed"));
+    EXPECT_TRUE(filterBy(" Exit Key").contains("Redeemed"));
 
     pressBack();
     tap("btn_keyHistory");

@@ -163,6 +163,12 @@ TEST_F(SupportTest, ATicketGoesToTheChosenDepartmentWithoutAPictureThatWasGivenU
     offerPhoto(*this);
     pickPhoto(*this, "file_upload");
     EXPECT_EQ(textOf("file_upload"), "Image uploaded");
+    // A picture that can no longer be read is refused, rather than the ticket going without it.
+    QFile::remove(phone.gallery.picks);
+    tap("submit");
+    EXPECT_EQ(toastText(), "Please select a valid image format.");
+    EXPECT_THAT(server.waiting(), Not(Contains("POST support-ticket")));
+    advance(2s);
     phone.gallery.picks.clear();
     pickPhoto(*this, "file_upload");
 

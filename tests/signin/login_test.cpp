@@ -56,7 +56,7 @@ TEST_F(LoginTest, SignsInAndKeepsNoSecretInThePreferences)
     request.reply(signedIn);
 
     EXPECT_TRUE(isShown("HomeBottomBar"));
-    EXPECT_EQ(phone.credentials.stored, "secret-token");
+    EXPECT_EQ(keptToken(), "secret-token");
     EXPECT_EQ(phone.preferences.text("team_name"), "Asha XI");
     EXPECT_EQ(phone.preferences.number("UserId"), 7);
     EXPECT_EQ(phone.preferences.number("LoginMode"), 3);
@@ -81,7 +81,7 @@ TEST_F(LoginTest, KeepsTheFormAfterARefusalOrASuccessWithoutAnAccount)
 
 TEST_F(LoginTest, LetsAReturningUserInTwoSecondsAfterTheGate)
 {
-    phone.credentials.stored = "secret-token";
+    keepToken();
     phone.preferences.setText("team_name", "Asha XI");
     launch();
     const auto gate = server.expectGet("home/common");
@@ -94,6 +94,47 @@ TEST_F(LoginTest, LetsAReturningUserInTwoSecondsAfterTheGate)
     advance(1ms);
     EXPECT_TRUE(isShown("HomeBottomBar"));
     EXPECT_TRUE(phone.preferences.text("WebLinks").contains(R"("faq":"https://vornik.test/faq")"));
+}
+
+// The key store writes long after the preferences, and a kill in between loses its write.
+TEST_F(LoginTest, AKillBeforeTheKeyStoreHasCaughtUpLeavesNobodySignedIn)
+{
+    phone.credentials.slow = true;
+    const auto killAndStart = [this] {
+        quit();
+        phone.credentials.lose();
+        launch();
+        server.expectGet("app/version").reply(R"({"status":1})");
+        const auto gate = server.expectGet("home/common");
+        const QByteArray sent = gate.header("Authorization");
+        gate.reply(R"({"status":1})");
+        return sent;
+    };
+
+    // A sign-out: the preferences are cleared at once, the token's deletion has not arrived.
+    openHome();
+    phone.credentials.written = phone.credentials.stored;
+    tap("btn_profile");
+    server.expectGet("users/profile").reply(R"({"status":1,"data":{"User":{"name":"Asha"}}})");
+    tap("Button_Logout");
+    const QString oldToken = phone.credentials.written;
+    EXPECT_EQ(killAndStart(), "Bearer ");
+    EXPECT_TRUE(canTap("Button_SignIn"));
+    EXPECT_EQ(phone.credentials.stored, "") << "a start deletes a token that nobody owns";
+
+    // A sign-in: its state is stored, the key store still holds the earlier token, as that deletion was lost too.
+    signIn().reply(signedIn);
+    EXPECT_TRUE(isShown("HomeBottomBar"));
+    ASSERT_EQ(phone.credentials.written, oldToken);
+    EXPECT_EQ(killAndStart(), "Bearer ");
+    EXPECT_TRUE(canTap("Button_SignIn"));
+
+    // Once the key store has caught up, the next start is signed in.
+    signIn().reply(signedIn);
+    phone.credentials.written = phone.credentials.stored;
+    EXPECT_EQ(killAndStart(), "Bearer secret-token");
+    advance(2s);
+    EXPECT_TRUE(isShown("HomeBottomBar"));
 }
 
 TEST_F(LoginTest, OffersARetryHoweverTheGateFails)

@@ -33,7 +33,9 @@ protected:
         return toastText();
     }
 
-    void signInWithGoogle(const QByteArray& data)
+    void signInWithGoogle(const QByteArray& data) { signInWithGoogleAnswered(R"({"status":1,"data":)" + data + '}'); }
+
+    void signInWithGoogleAnswered(const QByteArray& reply)
     {
         phone.google.account = {"meera@example.com", "Meera Iyer"};
         openSignIn();
@@ -43,7 +45,7 @@ protected:
             .expectPost("auth/register/social",
                         R"({"email":"meera@example.com","name":"Meera Iyer","fcm_token":"push-token",)"
                         R"("provider_id":"","login_type":"Google","branch_install":"","device_type":0})")
-            .reply(R"({"status":1,"data":)" + data + '}');
+            .reply(reply);
     }
 };
 
@@ -67,6 +69,43 @@ TEST_F(SignUpTest, ResendWaitsOutTheCountdownAndRestartsItOnOk)
     tap("Button_Close");
     pressBack();
     EXPECT_TRUE(canTap("Button_SignUp"));
+}
+
+TEST_F(SignUpTest, APauseTakesItsWholeSecondsOffTheCount)
+{
+    reachOtp();
+    struct Case {
+        scene::Millis into, paused;
+        const char* shown;
+    };
+    for (const auto& [into, paused, shown] :
+         {Case{10'000ms, 10'700ms, "Resend OTP- 10s"}, Case{10'900ms, 10'700ms, "Resend OTP- 10s"},
+          Case{10'500ms, 20'999ms, "Resend OTP- 0s"}, Case{10'000ms, 21s, ""}}) {
+        advance(into);
+        ASSERT_EQ(textOf("time_Reminning"), "Resend OTP- 20s");
+        emit phone.system.pausedChanged(true);
+        advance(paused);
+        emit phone.system.pausedChanged(false);
+        settle();
+        EXPECT_EQ(isShown("time_Reminning") ? textOf("time_Reminning") : "", shown) << into.count();
+        EXPECT_EQ(canTap("Resend_OTP"), QString(shown).isEmpty());
+
+        pressBack();
+        tap("Button_SignUp");
+        server.expectPost("auth/register").reply(R"({"status":1,"data":{"User":{"ID":7}}})");
+    }
+}
+
+TEST_F(SignUpTest, AStateListThatFailedIsAskedForAgainSoThatTheFormCanBeSaved)
+{
+    reachOtp();
+    verify(R"({"Access":"secret-token"})");
+    server.expectGet("home/index").dropConnection();
+    tap("Button_Close");
+    choose("state_Dropdown", "* Please select your state");
+    server.expectGet("home/index").reply(states);
+    choose("state_Dropdown", "Goa");
+    EXPECT_EQ(textOf("state_Dropdown"), "Goa");
 }
 
 TEST_F(SignUpTest, TheProfileIsCheckedInOrderConfirmedAndSentOnce)
@@ -120,7 +159,10 @@ TEST_F(SignUpTest, ConsentPrefillsTheProfileOnceTheServerHasIt)
         .reply(R"({"status":1,"data":{"username":"Tara","dob":"1990-01-02","state":"Goa"}})");
     server.expectGet("home/index").reply(states);
 
-    EXPECT_THAT(texts("SaveTeamName"), testing::IsSupersetOf({"Tara", "1990-01-02", "Goa"}));
+    // The partner's date is not taken on the first showing, so that the picker's age bound holds.
+    EXPECT_THAT(texts("SaveTeamName"), testing::IsSupersetOf({"Tara", "* Date Of birth", "Goa"}));
+    type("IF_Set_Team_Name", "Tara XI");
+    EXPECT_EQ(refusal(), "Please enter your date of birth.");
     tap("Button_Logout");
     EXPECT_EQ(phone.credentials.stored, "");
     EXPECT_FALSE(phone.preferences.has("UserId"));
@@ -177,6 +219,24 @@ TEST_F(SignUpTest, ASocialAccountHasALockedNameNoPasswordAndStillNeedsADate)
     type("IF_Set_Team_Name", "Ace");
     EXPECT_EQ(refusal(), "Please enter your date of birth.");
     EXPECT_EQ(phone.preferences.number("isSocial"), 1);
+}
+
+TEST_F(SignUpTest, GoogleKeepsTheNameAtOnceAndThePictureOnlyOnTheWayToTheMainScene)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {R"({"status":0,"message":"Refused"})", ""},
+        {R"({"status":1,"data":{"Access":"t","User":{"ID":7,"Image":"https://img.test/7.png"}}})", ""},
+        {R"({"status":1,"data":{"Access":"t","IsExistInQuorlex":true,"User":{"ID":7,"Image":"https://img.test/7.png"}}})",
+         ""},
+        {R"({"status":1,"data":{"Access":"t","User":{"ID":7,"Image":"https://img.test/7.png","team_name":"Ace"}}})",
+         "https://img.test/7.png"},
+    };
+    for (const auto& [reply, picture] : cases) {
+        phone.preferences.clear();
+        signInWithGoogleAnswered(reply);
+        EXPECT_EQ(phone.preferences.text("UserName"), "Meera Iyer") << reply.constData();
+        EXPECT_EQ(phone.preferences.text("user_Image"), picture) << reply.constData();
+    }
 }
 
 TEST_F(SignUpTest, AppleSignsInAfterAnErrorAndARefusal)

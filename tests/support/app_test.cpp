@@ -13,7 +13,7 @@ void AppTest::openSignIn()
 
 void AppTest::openMainScene()
 {
-    phone.credentials.stored = "secret-token";
+    keepToken();
     phone.preferences.setText("team_name", "Asha XI");
     phone.preferences.setNumber("UserId", 7);
     if (!phone.preferences.has("IsNewUser"))

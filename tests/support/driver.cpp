@@ -2,6 +2,8 @@
 
 #include "support/view_search.h"
 
+#include "core/state/kept_token.h"
+
 #include <QDir>
 #include <QPointer>
 #include <QQmlComponent>
@@ -228,7 +230,7 @@ void Driver::snap(const QString& name)
         }
     }
     // After the pictures, which the focus that Tab leaves behind would mark.
-    EXPECT_THAT(view::unnamedControls(window), testing::IsEmpty()) << "on " << name.toStdString();
+    EXPECT_THAT(view::accessibilityFaults(window), testing::IsEmpty()) << "on " << name.toStdString();
     EXPECT_THAT(missedByTab(), testing::IsEmpty()) << "on " << name.toStdString();
 }
 
@@ -298,4 +300,14 @@ void Driver::giveUp(const QString& reason)
     throw std::runtime_error(QString("%1. In front is %2, and the screen reads: %3")
                                  .arg(reason, frontScreen(), texts().join(" | ").left(1500))
                                  .toStdString());
+}
+
+void Driver::keepToken(const QString& token)
+{
+    core::KeptToken(phone.preferences, phone.credentials).store(token);
+}
+
+QString Driver::keptToken()
+{
+    return core::KeptToken(phone.preferences, phone.credentials).token();
 }

@@ -59,6 +59,11 @@ public:
     /// Ends the app, keeping what it stored.
     void quit();
 
+    /// Stores a token as a sign-in does, so that the next start finds it.
+    void keepToken(const QString& token = "secret-token");
+    /// The token that the app would send: empty unless the preferences own what the key store holds.
+    QString keptToken();
+
     ManualClock clock;
     fake::Device phone{clock};
     std::unique_ptr<app::App> app;

@@ -73,9 +73,20 @@ struct Credentials : Timed<device::CredentialStore> {
     using Timed::Timed;
     Hold whenReady(std::function<void()> ready) override { return answer(clock, ready); }
     QString token() const override { return stored; }
-    void setToken(const QString& token) override { stored = token; }
+    void setToken(const QString& token) override
+    {
+        stored = token;
+        if (!slow)
+            written = token;
+    }
+    /// A kill: the next start reads what had reached the key store.
+    void lose() { stored = written; }
 
+    /// What this run reads.
     QString stored;
+    /// What the key store itself holds. A slow one gets a write only when the test copies it here.
+    QString written;
+    bool slow = false;
 };
 
 struct Gallery : Timed<device::Gallery> {

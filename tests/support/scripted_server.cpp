@@ -86,6 +86,8 @@ Hold ScriptedServer::send(const device::HttpRequest& request, Done done)
 
 Hold ScriptedServer::download(const QString& url, const QString& path, std::function<void(double)> progress, Done done)
 {
+    // As a real download does, whatever was at the path goes at once.
+    QFile::remove(path);
     Hold hold = send({.url = url}, [path, done = std::move(done)](const device::HttpReply& reply) {
         if (QFile file(path); reply.succeeded() && file.open(QIODevice::WriteOnly))
             file.write(reply.body);

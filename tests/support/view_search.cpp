@@ -103,6 +103,16 @@ void scrollIntoSight(QQuickItem& item)
     }
 }
 
+bool isInARow(const QQuickItem* item)
+{
+    for (; item != nullptr && item->parentItem() != nullptr; item = item->parentItem()) {
+        const QQuickItem* list = item->parentItem()->parentItem();
+        if (list != nullptr && list->inherits("QQuickItemView"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QList<QQuickItem*> shownItems(QQuickItem& root)
@@ -190,29 +200,66 @@ QPoint centreOf(const QQuickItem& item)
     return item.mapToScene(item.boundingRect().center()).toPoint();
 }
 
-QStringList unnamedControls(QQuickWindow& window)
+QStringList accessibilityFaults(QQuickWindow& window)
 {
     using enum QAccessible::Role;
     static const QList actionable{Button,  CheckBox, RadioButton, EditableText, ComboBox,
                                   PageTab, Link,     SpinBox,     Slider};
-    QStringList unnamed;
+    static const QList pressable{Button, CheckBox, RadioButton, PageTab};
+    // As when a screen reader connects, which makes Qt's controls set their accessible role and state anew.
+    QAccessible::setActive(true);
+    QStringList faults;
+    const auto describe = [](const QAccessibleInterface& node) {
+        const QObject* object = node.object();
+        return object == nullptr
+            ? QString("a nameless node")
+            : QString("%1 '%2' \"%3\"")
+                  .arg(object->metaObject()->className(), object->objectName(), node.text(QAccessible::Name).left(40));
+    };
     const std::function<void(QAccessibleInterface*, int)> visit = [&](QAccessibleInterface* node, int depth) {
         constexpr int deepest = 96;
-        if (node == nullptr || !node->isValid() || node->state().invisible || depth > deepest)
+        if (node == nullptr || !node->isValid() || depth > deepest)
             return;
-        if (node->object() != nullptr && node->object()->inherits("QQuickWebEngineView"))
+        const QAccessible::State state = node->state();
+        if (state.invisible) {
+            faults.append(describe(*node) + " is hidden but in the tree");
             return;
-        if (actionable.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) {
-            const QObject* object = node->object();
-            unnamed.append(object == nullptr
-                               ? QString("a nameless node")
-                               : QString("%1 '%2'").arg(object->metaObject()->className(), object->objectName()));
+        }
+        QObject* object = node->object();
+        if (object != nullptr && object->inherits("QQuickWebEngineView"))
+            return;
+        if (actionable.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
+            faults.append(describe(*node) + " has no name");
+        if (const auto* item = qobject_cast<QQuickItem*>(object)) {
+            if (const QVariant role = item->property("accessibleRole"); role.isValid() && role.toInt() != node->role())
+                faults.append(describe(*node) + QString(" reads as role %1").arg(node->role()));
+            if (!item->isEnabled() && !state.disabled)
+                faults.append(describe(*node) + " reads as enabled");
+            if (item->inherits("QQuickAbstractButton") && item->property("checked").toBool() != bool(state.checked))
+                faults.append(describe(*node) + " reads with the wrong checked state");
+        }
+        if (pressable.contains(node->role())
+            && (node->actionInterface() == nullptr
+                || !node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())))
+            faults.append(describe(*node) + " cannot be pressed");
+
+        // A list's rows, read from top to bottom, never lie over each other.
+        QRect lastRow;
+        for (int child = 0; child < node->childCount(); ++child) {
+            QAccessibleInterface* row = node->child(child);
+            if (row == nullptr || !isInARow(qobject_cast<QQuickItem*>(row->object())) || row->state().invisible)
+                continue;
+            const QRect place = row->rect();
+            if (!lastRow.isNull()
+                && (place.intersects(lastRow) || std::pair(place.y(), place.x()) < std::pair(lastRow.y(), lastRow.x())))
+                faults.append(describe(*row) + " lies over or before the row read before it");
+            lastRow = place;
         }
         for (int child = 0; child < node->childCount(); ++child)
             visit(node->child(child), depth + 1);
     };
     visit(QAccessible::queryAccessibleInterface(&window), 0);
-    return unnamed;
+    return faults;
 }
 
 } // namespace view

@@ -27,7 +27,9 @@ QString whyNotTappable(QQuickItem& item);
 
 QPoint centreOf(const QQuickItem& item);
 
-/// Each control that a screen reader would reach in `window` with nothing to call it by.
-QStringList unnamedControls(QQuickWindow& window);
+/// What a screen reader would find wrong in `window`: a control with no name, a role or a disabled or checked state
+/// other than the view's, a button that cannot be pressed, something hidden in the tree, or a list's rows out of
+/// their reading order or over each other.
+QStringList accessibilityFaults(QQuickWindow& window);
 
 } // namespace view

@@ -70,6 +70,29 @@ TEST_F(BuilderTest, ListsARoleByLineUpAndCreditsAndRedrawsOnlyThePickedRow)
     EXPECT_EQ(textOf("points"), "44");
     pressBack();
     EXPECT_EQ(frontScreen(), "PlayerList");
+
+    // The next player's popup keeps the last one's texts until its own arrive.
+    tap("playerScroll/0/Button_PlayerDetails");
+    const auto next = server.expectGet("player/info/501");
+    EXPECT_EQ(textOf("player_Name"), "Twelve");
+    next.reply(R"({"status":1,"data":{"player_name":"One","points":7}})");
+    EXPECT_EQ(textOf("player_Name"), "One");
+}
+
+TEST_F(BuilderTest, TheLineUpReadsAsSentAndAnEmptyRoleGivesNoHint)
+{
+    openContest(0);
+    tap("Level_Container/0/Join");
+    const QSignalSpy hints(&teambuilder::builder(), &teambuilder::PlayerList::hintFlashed);
+    server.expectGet("matches/playerList/9")
+        .reply(R"({"status":1,"data":{"TimeRemaining":61,"Players":[{"ID":1,"Role":"keeper","Name":"K",)"
+               R"("IsPlaying":2},{"ID":2,"Role":"keeper","Name":"L","IsPlaying":1}]}})");
+    EXPECT_THAT(texts("playerScroll"), testing::IsSupersetOf({" Playing", " Substitutes"}));
+    EXPECT_EQ(hints.size(), 1);
+    tap("Player_Selection/1");
+    EXPECT_EQ(hints.size(), 1) << "no batsman is listed";
+    tap("Player_Selection/0");
+    EXPECT_EQ(hints.size(), 2);
 }
 
 TEST_F(BuilderTest, AnEditKeepsHalfCreditsAndSendsTheCaptainsThatAreHighlighted)
@@ -93,6 +116,7 @@ TEST_F(BuilderTest, AnEditKeepsHalfCreditsAndSendsTheCaptainsThatAreHighlighted)
     tap("Button_EditTeam");
     tap("Button_Next");
     EXPECT_TRUE(item("captainContainer/1/captain").property("chosen").toBool());
+    EXPECT_THAT(texts("captainContainer/1/captain"), ElementsAre("C", "0")) << "a share reads as the server sends it";
 
     const QByteArray body = R"({"matchkey":"m9","fantasy_type":6,"players":"1,3,4,5,6,7,8,9,10,11,12",)"
                             R"("vicecaptain":1,"captain":3,"listmatch_id":9})";

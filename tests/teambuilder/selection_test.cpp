@@ -158,6 +158,15 @@ TEST(FormationTest, RolesSplitIntoRowsAndNamesAreShortened)
     EXPECT_EQ(tokenName("Aman Verma"), "A Verma");
     EXPECT_EQ(tokenName("Aman"), "A");
     EXPECT_EQ(tokenName(""), "");
+
+    const auto badge = [](int id, bool isCaptain, bool isViceCaptain) {
+        return leaderBadge({.ID = id, .IsCaptain = isCaptain, .IsVicecaptain = isViceCaptain}, 1, 2);
+    };
+    EXPECT_EQ(badge(1, false, false), "C");
+    EXPECT_EQ(badge(3, true, false), "C");
+    EXPECT_EQ(badge(1, false, true), "VC") << "the chosen captain whom the server marks vice-captain";
+    EXPECT_EQ(badge(2, true, false), "VC");
+    EXPECT_EQ(badge(3, false, false), "");
 }
 
 } // namespace

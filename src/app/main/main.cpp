@@ -1,11 +1,15 @@
 #include "app/app.h"
 #include "app/main/launch_options.h"
+#include "platform/ui/accessible_item.h"
 #include "platform/ui/art_provider.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QStandardPaths>
 
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +27,30 @@ std::optional<app::LaunchOptions> prepareLaunch(int argc, char** argv)
     if (options.settings.apiBase.isEmpty() || options.settings.supportBase.isEmpty())
         throw app::BadOption("no servers are set: give --api-base and --support-base, or a settings file");
     return options;
+}
+
+/// Whoever started the app from a menu has no terminal to read the line on, but may have a display.
+bool canShowWhy()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    return isatty(STDERR_FILENO) == 0 && !platform.startsWith("offscreen") && !platform.startsWith("minimal")
+        && (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
+}
+
+/// A window that says why the app cannot start, until it is closed.
+void showWhy(int argc, char** argv, const QString& reason)
+{
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName("fantasy-vornik");
+    QGuiApplication::setWindowIcon(QPixmap::fromImage(ui::ArtProvider::draw("logo", 128)));
+    ui::installAccessibility();
+    QQmlApplicationEngine engine;
+    engine.addImportPath("qrc:/qt/qml");
+    const QString settingsFile = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/settings.ini";
+    engine.setInitialProperties({{"reason", reason}, {"settingsFile", settingsFile}});
+    engine.load(QUrl("qrc:/qt/qml/Vornik/App/StartProblem.qml"));
+    if (!engine.rootObjects().isEmpty())
+        QGuiApplication::exec();
 }
 
 } // namespace
@@ -46,5 +74,7 @@ try {
     return QGuiApplication::exec();
 } catch (const app::BadOption& bad) {
     std::cerr << "fantasy-vornik: " << bad.what() << '\n';
+    if (canShowWhy())
+        showWhy(argc, argv, QString::fromStdString(bad.what()));
     return 2;
 }

@@ -63,6 +63,13 @@ void wireWallet(MainScene& scene)
                          scene.lobby.teamComparePanel.CompareTeamData(teams, opponentImage);
                      });
 
+    // Once a filter has been opened, the focus that its date pickers give back no longer reloads Home.
+    for (wallet::History* history : {static_cast<wallet::History*>(&screens.panel_transaction),
+                                     static_cast<wallet::History*>(&screens.panel_keyhistory)}) {
+        QObject::connect(history, &wallet::History::filterOpened, &scene.lobby.home,
+                         [&scene] { scene.lobby.home.selectedScren = lobby::Home::SelecetdScreen::other; });
+    }
+
     wireDeposit(scene);
     wireVerification(screens);
 }

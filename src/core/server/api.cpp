@@ -45,6 +45,7 @@ void Call::run(const scene::Task& task)
         : method == "POST"     ? ServerCommunication::Send_POST_Request(url, body, passed, failed, sendToken)
                                : ServerCommunication::Send_Delete_Request(url, passed, failed, sendToken);
     job.onEnd = onEnd;
+    job.onUnreadable = unreadable;
     job.run(task);
 }
 

@@ -35,6 +35,7 @@ struct Call {
     std::function<void(const core::BreakTime&)> onBreak = {};
     std::function<void(const QString&)> failure = core::Screen::popup;
     std::function<void()> onEnd = {};
+    std::function<void()> unreadable = {};
     bool needsData = false;
     bool breakSucceeds = false;
 
@@ -87,6 +88,8 @@ public:
         return set(_call.failure, std::move(callback));
     }
     Request& silently() { return set(_call.failure, nullptr); }
+    /// In place of the failure, for an answer that is not JSON at all.
+    Request& whenUnreadable(std::function<void()> callback) { return set(_call.unreadable, std::move(callback)); }
     /// Runs last, whichever way the request ended, unless its task was ended first.
     Request& finally(std::function<void()> callback) { return set(_call.onEnd, std::move(callback)); }
 

@@ -119,6 +119,8 @@ void ServerCommunication::receive(const RequestJob& job, const device::HttpReply
         return;
 
     const auto document = json::Value::parse(reply.body);
+    if (!document.isObject() && job.onUnreadable)
+        return job.onUnreadable();
     const auto status = document.member("status").number();
     if (status == 1 || (status == 10 && job.method == "POST"))
         return callIfSet(job.onCallbackSuccess, document);

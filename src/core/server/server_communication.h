@@ -17,6 +17,8 @@ public:
     /// Gets a value of no type when the server could not be reached or did not answer in JSON.
     Callback onCallbackFailure;
     bool sendToken = true;
+    /// When set, takes in place of `onCallbackFailure` an answer that arrived but is not a JSON object.
+    std::function<void()> onUnreadable = {};
     /// Runs after either callback, and also when neither ran.
     std::function<void()> onEnd = {};
 

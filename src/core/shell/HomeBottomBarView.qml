@@ -20,7 +20,7 @@ Item {
         x: tab * width
         width: parent.width / 5
         height: parent.height
-        Accessible.role: Accessible.PageTab
+        accessibleRole: Accessible.PageTab
         Accessible.selected: selected
 
         Rectangle {

@@ -17,8 +17,7 @@ PopUpManager::PopUpManager(const Context& context)
 void PopUpManager::ShowPopUp(const QString& message)
 {
     _yes.end();
-    // However long a server's message is, the popup stays quick to lay out.
-    popUp_msg.text = message.trimmed().isEmpty() ? Constants::MSG_UNEXPECTED_ERROR : message.left(2000);
+    popUp_msg.text = message.trimmed().isEmpty() ? Constants::MSG_UNEXPECTED_ERROR : message;
     Button_Yes.hide();
     Button_Close.show();
     show();

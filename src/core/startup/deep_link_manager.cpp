@@ -20,12 +20,12 @@ void DeepLinkManager::handle(const QString& link)
 {
     deeplinkURL = link;
     const QUrl address(link);
+    qCInfo(links).noquote() << "Deep link URL: " + link;
     if (address.host() != "event") {
-        qCWarning(links) << "Not an event link:" << address.host();
+        qCWarning(links).noquote() << "Unknown action: " + address.host();
         return;
     }
     _event = QUrlQuery(address);
-    qCDebug(links) << link << address.host() << address.query() << _event->queryItemValue("id");
     emit eventArrived();
 }
 

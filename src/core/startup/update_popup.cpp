@@ -79,9 +79,14 @@ void UpdatePoup::DownloadAPK(const QString& url)
     m_cancelButton.show();
     m_progressBar.show();
     const auto advance = [this](double part) { progress = part; };
-    _download = _background.await([&](auto done) { return device().http.download(url, m_savePath, advance, done); },
-                                  [this](const device::HttpReply& reply) {
-                                      if (reply.succeeded())
+    // A package that waits for the permission stays until another has arrived whole.
+    const QString arriving = m_savePath + ".part";
+    _download = _background.await([&](auto done) { return device().http.download(url, arriving, advance, done); },
+                                  [this, arriving](const device::HttpReply& reply) {
+                                      if (!reply.succeeded())
+                                          return;
+                                      QFile::remove(m_savePath);
+                                      if (QFile::rename(arriving, m_savePath))
                                           downloaded();
                                   });
 }

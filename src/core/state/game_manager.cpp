@@ -19,6 +19,7 @@ std::optional<Record> stored(const device::Preferences& preferences, const char*
 
 GameManager::GameManager(device::Device& device)
     : _device(device)
+    , _token(device.preferences, device.credentials)
     , _crashHooks(forwardErrorsTo(device.crashReports))
 {
     device.system.setScreenSleepTimeout(300s);
@@ -27,12 +28,17 @@ GameManager::GameManager(device::Device& device)
 
 void GameManager::SetToken(const QString& token)
 {
-    _device.credentials.setToken(token);
+    _token.store(token);
 }
 
 QString GameManager::GetToken() const
 {
-    return _device.credentials.token();
+    return _token.token();
+}
+
+bool GameManager::dropDisownedToken()
+{
+    return _token.dropDisowned();
 }
 
 void GameManager::SetPlayerData(PlayerData player)
@@ -79,6 +85,8 @@ std::optional<BreakTime> GameManager::GetBreakTime() const
 
 void GameManager::deleteStoredState()
 {
+    // The preferences go first, and with them the stored token's owner, so that a kill before the key store has
+    // deleted the token still leaves nobody signed in.
     _device.preferences.clear();
     SetToken({});
 }

@@ -3,6 +3,7 @@
 #include "core/records/home.h"
 #include "core/records/players.h"
 #include "core/records/user.h"
+#include "core/state/kept_token.h"
 #include "platform/device/device.h"
 #include "platform/scene/component.h"
 
@@ -19,7 +20,11 @@ public:
     explicit GameManager(device::Device& device);
 
     void SetToken(const QString& token);
+    /// Empty when the stored token belongs to no signed-in state: one that a sign-out has begun to delete, or an
+    /// earlier one that a sign-in has not yet replaced.
     QString GetToken() const;
+    /// Deletes such a token from the key store. True when there was one.
+    bool dropDisownedToken();
     /// Stores the record without its password and token.
     void SetPlayerData(PlayerData player);
     std::optional<PlayerData> GetPlayerData() const;
@@ -140,6 +145,7 @@ public:
 
 private:
     device::Device& _device;
+    KeptToken _token;
     Hold _crashHooks;
 };
 

@@ -13,6 +13,8 @@ inline constexpr auto AppleUserId = "AppleUserId";
 inline constexpr auto branch_install = "branch_install";
 inline constexpr auto refercode_id = "refercode_id";
 inline constexpr auto IsNewUser = "IsNewUser";
+/// The id of the sign-in whose token the key store holds; see `core::KeptToken`.
+inline constexpr auto TokenOwner = "TokenOwner";
 /// 1 means muted.
 inline constexpr auto Sound_ON_OFF = "Sound_ON_OFF";
 inline constexpr auto Home_Sound_ON_OFF = "Home_Sound_ON_OFF";

@@ -20,6 +20,14 @@ constexpr int longestSide = 1600;
 /// Packing harder would hold up the frames in which a list fills.
 constexpr int lightCompression = 85;
 
+/// Why a download gave no picture: the transport's few words, never the body.
+QString errorOf(const device::HttpReply& reply)
+{
+    if (!reply.error.isEmpty())
+        return reply.error;
+    return reply.succeeded() ? QString("not a picture") : QString("HTTP %1").arg(reply.status);
+}
+
 QImage pictureIn(const device::HttpReply& reply)
 {
     if (!reply.succeeded())
@@ -88,7 +96,7 @@ scene::Task Utils::LoadSprite(Screen& owner, const QString& url, Show show)
                            if (const QImage picture = pictureIn(reply); !picture.isNull())
                                show(picture);
                            else
-                               qDebug() << "A picture did not load:" << reply.status << reply.error;
+                               qDebug().noquote() << "Failed to download image: " + errorOf(reply);
                        });
 }
 

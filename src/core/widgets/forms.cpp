@@ -51,16 +51,43 @@ OtpCountdown::OtpCountdown(scene::Screen& form, ui::Label& text, ui::Button& res
     , _text(text)
     , _resend(resend)
 {
+    QObject::connect(&form.stage(), &scene::Stage::pausedChanged, &form,
+                     [this](bool paused) { paused ? pause() : resume(); });
 }
 
 void OtpCountdown::ShowTime(int seconds)
 {
     _running.end();
+    _pausedAt.reset();
+    _mainTime = seconds;
+    if (seconds < 0)
+        return _text.hide();
     _text.show();
     _running = _form.countdown(
-        {_form.clock(), seconds + 1.0}, [this](qint64 left) { _text.text = QString("Resend OTP- %1s").arg(left); },
+        {_form.clock(), seconds + 1.0},
+        [this](qint64 left) {
+            _mainTime = left;
+            _text.text = QString("Resend OTP- %1s").arg(left);
+        },
         [this] { _text.hide(); });
     _running.keep(_resend.hold());
+}
+
+void OtpCountdown::pause()
+{
+    if (!_running.running())
+        return;
+    _pausedAt = _form.clock().now();
+    _countAtPause = _mainTime;
+}
+
+void OtpCountdown::resume()
+{
+    const auto pausedAt = std::exchange(_pausedAt, std::nullopt);
+    if (!pausedAt || !_form.isShown())
+        return;
+    const qint64 elapsed = std::max<qint64>(pausedAt->secsTo(_form.clock().now()), 0);
+    ShowTime(int(_countAtPause - elapsed));
 }
 
 } // namespace core

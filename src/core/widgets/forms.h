@@ -30,6 +30,9 @@ private:
 void makePassword(ui::InputField& field, ui::Toggle& eye);
 
 /// A form's member that holds Resend back for half a minute and says how long is left.
+///
+/// A resume goes on from the count shown at the pause, less the whole seconds that the pause lasted, so that a count
+/// of 20 paused for 10.7 seconds goes on at 10.
 class OtpCountdown {
 public:
     OtpCountdown(scene::Screen& form, ui::Label& text, ui::Button& resend);
@@ -38,10 +41,16 @@ public:
     void ShowTime(int seconds = 30);
 
 private:
+    void pause();
+    void resume();
+
     scene::Screen& _form;
     ui::Label& _text;
     ui::Button& _resend;
     scene::Task _running;
+    qint64 _mainTime = 0;
+    qint64 _countAtPause = 0;
+    std::optional<QDateTime> _pausedAt;
 };
 
 } // namespace core

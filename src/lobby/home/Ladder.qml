@@ -39,6 +39,7 @@ Flickable {
         required property real centreX
         required property real centreY
         required property string amount
+        required property string reads
         required property bool joined
 
         y: centreY + 32
@@ -46,7 +47,8 @@ Flickable {
         topInset: 4
         bottomInset: 4
         focusRadius: Theme.tileRadius
-        Accessible.name: amount ? `${text} ₹${amount}` : text
+        text: reads
+        Accessible.name: reads.replace("\n", "")
     }
 
     objectName: "ladder"
@@ -175,7 +177,6 @@ Flickable {
 
         RewardLabel {
             x: Math.round(centreX * root.stretch) - (joined ? width : width / 2)
-            text: "WIN"
             onClicked: root.home.WinnerPrizeToolTipShow(level)
         }
     }
@@ -185,7 +186,6 @@ Flickable {
 
         RewardLabel {
             x: Math.round(centreX * root.stretch) - (joined ? 0 : width / 2)
-            text: "LOSE & GET"
             onClicked: root.home.PrizeToolTipShow(level)
         }
     }

@@ -21,6 +21,7 @@ Rectangle {
     radius: Theme.controlRadius
     color: Theme.sideA
     Accessible.role: Accessible.ToolTip
+    Accessible.onPressAction: root.tapped()
 
     Rectangle {
         x: Math.min(root.width - root.radius - width, root.pointAt - root.x - width / 2)

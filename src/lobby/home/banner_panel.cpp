@@ -28,7 +28,8 @@ BannerPanel::BannerPanel(core::Screen* parent)
 void BannerPanel::Open(const std::vector<BannerListResponseData>& banners)
 {
     slides.assign(ui::rowsOf(banners, [](const auto& banner) { return BannerRow{banner.Id}; }));
-    setShown(!banners.empty());
+    // An empty list still shows the panel, with no slide.
+    show();
     for (const auto& banner : banners)
         core::Utils::instance->LoadSprite(*this, banner.Image,
                                           std::bind_front(&BannerPanel::showPicture, this, banner.Id));

@@ -150,7 +150,7 @@ void Home::onShow()
 
 void Home::onFocus(bool focused)
 {
-    if (focused)
+    if (focused && selectedScren == SelecetdScreen::Home)
         refresh();
 }
 
@@ -250,16 +250,24 @@ void Home::showLadder()
 
 void Home::BannerListRequest()
 {
-    start(api::get<BannerListResponse>(ServerConfig::BANNER_LIST_REQUEST).silently().then([this](const auto& reply) {
-        _waitingBanners = *reply.data;
-        showBannersWhenFree();
-    }));
+    const auto hide = [this] {
+        _waitingBanners.reset();
+        m_bannerPanel.hide();
+    };
+    start(api::get<BannerListResponse>(ServerConfig::BANNER_LIST_REQUEST)
+              .orElse([hide](const QString&) { hide(); })
+              .then([this, hide](const auto& reply) {
+                  if (!reply.data)
+                      return hide();
+                  _waitingBanners = *reply.data;
+                  showBannersWhenFree();
+              }));
 }
 
 void Home::showBannersWhenFree()
 {
-    if (!tutorial.isShown())
-        m_bannerPanel.Open(std::exchange(_waitingBanners, {}));
+    if (_waitingBanners && !tutorial.isShown())
+        m_bannerPanel.Open(*std::exchange(_waitingBanners, std::nullopt));
 }
 
 void Home::buy(core::KeyGroup group)

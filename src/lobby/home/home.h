@@ -66,6 +66,11 @@ public:
     /// Closes the tooltip.
     void SwitchPanel() { message_tooltip.hide(); }
 
+    /// Regaining the focus reloads Home only while this is `Home`; nothing sets it back once a history's filter has
+    /// set it to `other`.
+    enum class SelecetdScreen { Home, other };
+    SelecetdScreen selectedScren = SelecetdScreen::Home;
+
     Q_INVOKABLE void ExternalBtnclick(int level);
     Q_INVOKABLE void PrizeToolTipShow(int level);
     Q_INVOKABLE void WinnerPrizeToolTipShow(int level);
@@ -108,7 +113,8 @@ private:
     /// The last ladder; its status is 0 until one has arrived.
     HomeInfoResponse responseLocal;
     std::vector<LeaderboardListResponseData> _leaderboards;
-    std::vector<BannerListResponseData> _waitingBanners;
+    /// A banner list that waits for the tour to end; an empty one still shows the panel.
+    std::optional<std::vector<BannerListResponseData>> _waitingBanners;
     // A newer request ends the last, so that a slow reply cannot bring old numbers back.
     scene::Task _ladderRequest;
     scene::Task _commonRequest;

@@ -87,15 +87,24 @@ std::vector<LevelNodeRow> nodesOf(const HomeInfoResponse& ladder)
     return nodes;
 }
 
+QString rewardLabelText(bool win, const QString& amount)
+{
+    if (amount.isEmpty())
+        return win ? "WIN" : "LOSE & GET";
+    return win ? amount : "LOSE & GET \n" + amount;
+}
+
 std::vector<RewardLabelRow> rewardLabelsOf(const std::vector<LevelNodeRow>& nodes, bool win)
 {
     std::vector<RewardLabelRow> labels;
     for (const LevelNodeRow& node : nodes) {
         if (win ? node.paysWin : node.paysLoss) {
+            const QString& amount = win ? node.winReward : node.loseReward;
             labels.push_back({.level = node.level,
                               .centreX = node.centreX,
                               .centreY = node.centreY,
-                              .amount = win ? node.winReward : node.loseReward,
+                              .amount = amount,
+                              .reads = rewardLabelText(win, amount),
                               .joined = node.paysWin && node.paysLoss});
         }
     }

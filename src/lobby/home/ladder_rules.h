@@ -27,10 +27,16 @@ struct RewardLabelRow {
     double centreX;
     double centreY;
     QString amount;
+    /// What the label reads; see `rewardLabelText`.
+    QString reads;
     /// Whether the level's other label sits beside this one.
     bool joined;
 };
-BOOST_DESCRIBE_STRUCT(RewardLabelRow, (), (level, centreX, centreY, amount, joined))
+BOOST_DESCRIBE_STRUCT(RewardLabelRow, (), (level, centreX, centreY, amount, reads, joined))
+
+/// A win label reads its amount alone, and a loss label "LOSE & GET " and the amount on a second line. Until the
+/// server has given the amount they read "WIN" and "LOSE & GET".
+QString rewardLabelText(bool win, const QString& amount);
 
 /// 5000, 25,000, 2.5 Lakh or 1 Crore.
 QString FormatNumberToLakh(int rupees);

@@ -221,17 +221,25 @@ void RoadPicture::paintLabel(QPainter& painter, const Label& label) const
     const bool narrow = label.area.width() < 80;
     const QFont title = fontOf(_family, narrow ? 10 : 11, true);
     const QFont amount = fontOf(_family, narrow ? 12 : 14, true);
-    painter.setPen(label.win ? _win : _muted);
-    painter.setFont(title);
-    painter.drawText(QRectF(label.area.left(), label.area.top() + 9, label.area.width(), QFontMetricsF(title).height()),
-                     Qt::AlignCenter, label.win ? "WIN" : "LOSE & GET");
-    if (!label.amount.isEmpty()) {
+    const QStringList lines = rewardLabelText(label.win, label.amount).split(u'\n');
+    if (lines.size() == 2) {
+        painter.setPen(_muted);
+        painter.setFont(title);
+        painter.drawText(
+            QRectF(label.area.left(), label.area.top() + 9, label.area.width(), QFontMetricsF(title).height()),
+            Qt::AlignCenter, lines.first().trimmed());
         painter.setPen(_light);
         painter.setFont(amount);
         painter.drawText(
             QRectF(label.area.left(), label.area.top() + 22, label.area.width(), QFontMetricsF(amount).height()),
-            Qt::AlignCenter, "₹" + label.amount);
+            Qt::AlignCenter, lines.last());
+        return;
     }
+    // One line, the win's amount or a label still without one, in the middle of the ground.
+    const bool isAmount = !label.amount.isEmpty();
+    painter.setPen(label.win ? _win : _muted);
+    painter.setFont(isAmount ? amount : title);
+    painter.drawText(ground, Qt::AlignCenter, lines.first());
 }
 
 void RoadPicture::paintBadge(QPainter& painter, QPointF topLeft, const QString& icon, int count, QColor fill,

@@ -145,9 +145,12 @@ void BuyKey::open(KeyBuy opener, addcash afterDeposit, int ladderId)
 
 void BuyKey::showLevel(int level, int price)
 {
-    game().max_key_purchaseable = capOf(level, game()).value_or(game().max_key_purchaseable);
+    // Only the first level of a group brings its cap and its key's picture; any other keeps the last ones.
+    if (const auto cap = capOf(level, game())) {
+        game().max_key_purchaseable = *cap;
+        keyGroup = int(core::keyGroupOf(level));
+    }
     key_Name.text = QString("Level %1").arg(level);
-    keyGroup = int(core::keyGroupOf(level));
     key_price_text.text = QString("₹ %1").arg(price);
     value = price;
     CalculatAmount();

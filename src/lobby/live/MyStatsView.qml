@@ -32,6 +32,7 @@ ColumnLayout {
                 required property bool chosen
 
                 objectName: `T${index}`
+                selects: true
                 selected: chosen
                 text: `${team_Number} · ${points}`
                 onClicked: root.screen.SwitchTeam(index)

@@ -17,6 +17,7 @@ Tappable {
     required property bool live
     required property string winningStatus
     required property string winKey
+    required property string teamText
     required property string contestText
 
     component Side: RowLayout {
@@ -97,6 +98,13 @@ Tappable {
             ColumnLayout {
                 spacing: 2
 
+                Strong {
+                    visible: root.live
+                    text: root.teamText
+                    font.pixelSize: 13
+                    horizontalAlignment: Text.AlignRight
+                    Layout.fillWidth: true
+                }
                 Strong {
                     visible: !root.play
                     text: root.contestText

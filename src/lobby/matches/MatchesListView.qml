@@ -32,7 +32,7 @@ ScreenPage {
                 text: sportName
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Accessible.role: Accessible.PageTab
+                accessibleRole: Accessible.PageTab
                 Accessible.selected: selected
                 onClicked: root.screen.SportButtonClicked(sportId)
 

@@ -28,7 +28,8 @@ MatchesListPrefab matchRowOf(const core::MatchesListData& match, bool announceLi
         row.lineupStatus = announceLineUps && match.Playing11Status == 1;
     } else if (stage == core::Matches::Live) {
         row.live = true;
-        row.contestText = QString("%1 Team · %2 Contest").arg(match.JoinedTeamCount).arg(match.ContestCount);
+        row.teamText = QString("%1 Team").arg(match.JoinedTeamCount);
+        row.contestText = QString("%1 Contest").arg(match.ContestCount);
     } else if (stage == core::Matches::Complete || match.Status == Closed) {
         row.winningStatus = match.StatusName;
         row.startText = match.StartDate;

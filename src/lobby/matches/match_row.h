@@ -25,11 +25,13 @@ struct MatchesListPrefab {
     bool live = false;
     QString winningStatus = {};
     QString winKey = {};
+    /// A live match's teams, above its contests.
+    QString teamText = {};
     QString contestText = {};
 };
 BOOST_DESCRIBE_STRUCT(MatchesListPrefab, (),
                       (seriesName, teamOne, teamTwo, play, lineupStatus, timeRemainning, startText, live, winningStatus,
-                       winKey, contestText))
+                       winKey, teamText, contestText))
 
 MatchesListPrefab matchRowOf(const core::MatchesListData& match, bool announceLineUps);
 

@@ -74,7 +74,10 @@ void MatchesList::ShowUpcoming(const core::MatchesListResponseData& matchesData)
 void MatchesList::SportButtonClicked(int sportId)
 {
     game().l_currentSportType = sportId;
-    openTab(Matches::Upcoming);
+    // Cricket and kabaddi go back to their upcoming matches; another sport stays on the tab that is on, and lists
+    // that tab's matches rather than upcoming ones under its heading.
+    const bool backToUpcoming = sportId == core::cricketId || sportId == core::kabaddiId;
+    openTab(backToUpcoming ? Matches::Upcoming : tab());
 }
 
 void MatchesList::Contest(int row)
@@ -146,6 +149,7 @@ void MatchesList::SportTypeListRequest()
 {
     start(api::get<SportTypeListResponse>(ServerConfig::SPORTS_TYPE_LIST_REQUEST)
               .holding(loading())
+              .whenUnreadable([] { qDebug("Failed to parse the response."); })
               .then([this](const auto& reply) {
                   if (reply.data->empty())
                       return;

@@ -109,10 +109,11 @@ int LoginController::GetDeviceType() const
     return device().system.facts().platform == device::Platform::IOS ? 1 : 0;
 }
 
-void LoginController::keepAccount(const LoginResponseData& account, core::LogInMode mode)
+void LoginController::keepAccount(const LoginResponseData& account, core::LogInMode mode, bool withPicture)
 {
     preferences().setNumber(PreferenceKeys::UserId, account.User.ID);
-    preferences().setText(PreferenceKeys::user_Image, account.User.Image);
+    if (withPicture)
+        preferences().setText(PreferenceKeys::user_Image, account.User.Image);
     game().SetPlayerData(account.User);
     game().SetToken(account.Access);
     game().SetLoginMode(mode);
@@ -151,7 +152,12 @@ void LoginController::openGate()
                   })
                   .finally([this] { Button_Retry.visible = !startPanel.busy(); }));
     };
-    await([this](auto ready) { return device().credentials.whenReady(ready); }, askServer).keep(loading().holdClear());
+    const auto whenTokenRead = [this](auto ready) { return device().credentials.whenReady(ready); };
+    await(whenTokenRead, [askServer] {
+        // What an interrupted sign-out or sign-in left behind is nobody's, and the start goes to the sign-in panel.
+        game().dropDisownedToken();
+        askServer();
+    }).keep(loading().holdClear());
 }
 
 void LoginController::startandPlay()

@@ -54,8 +54,8 @@ public:
     /// 1 on iOS, 0 anywhere else.
     int GetDeviceType() const;
 
-    /// Stores the account of a sign-in reply.
-    void keepAccount(const LoginResponseData& account, core::LogInMode mode);
+    /// Stores the account of a sign-in reply, with its picture address unless `withPicture` is false.
+    void keepAccount(const LoginResponseData& account, core::LogInMode mode, bool withPicture = true);
     /// Goes on to the main scene, or to profile completion when the user has no team name yet.
     void enterAs(const core::PlayerData& user);
     /// Closes whatever lies over the forms and shows the sign-in panel.

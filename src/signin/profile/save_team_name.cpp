@@ -36,9 +36,14 @@ void SaveTeamName::onShow()
     IF_Password.visible = hasPassword();
     IF_Confirm_Password.visible = hasPassword();
 
+    // An empty date shows the placeholder. The partner's date is offered only from the second showing on: the
+    // first always asks for a date from the picker, which keeps to the age bound.
+    const bool firstShowing = !std::exchange(_shownBefore, true);
+    DOB_text.text = QString();
     if (!game().user_Name.isEmpty()) {
         IF_Name.text = game().user_Name;
-        DOB_text.text = game().dob;
+        if (!firstShowing)
+            DOB_text.text = game().dob;
         state_Dropdown.caption = game().state;
     }
 

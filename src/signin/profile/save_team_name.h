@@ -38,6 +38,8 @@ private:
     void GetStateName();
     void Submit();
 
+    bool _shownBefore = false;
+
     core::KeptText _kept{*this, IF_Name, IF_Set_Team_Name, IF_Refer_Code, IF_Password, IF_Confirm_Password};
 };
 

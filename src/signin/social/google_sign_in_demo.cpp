@@ -39,8 +39,11 @@ void GoogleSignInDemo::SignIn()
 
 void GoogleSignInDemo::OnSignIns(const std::optional<device::GoogleAccount>& account)
 {
-    if (account)
-        SendDataForAuthentication(*account);
+    if (!account)
+        return;
+    SendDataForAuthentication(*account);
+    // The account's name is the user's from now on, whatever the server answers.
+    keepSocialName(account->name);
 }
 
 void GoogleSignInDemo::SendDataForAuthentication(const device::GoogleAccount& account)
@@ -57,13 +60,15 @@ void GoogleSignInDemo::SendDataForAuthentication(const device::GoogleAccount& ac
               .withoutToken()
               .needingData()
               .holding(loading())
-              .then([name = account.name](const auto& reply) {
-                  keepSocialName(name);
-                  keepSocialAccount(*reply.data);
-                  if (reply.data->User.team_name.isEmpty() && reply.data->IsExistInQuorlex)
-                      LoginController::instance->quorlex_Popup.show();
-                  else
-                      LoginController::instance->enterAs(reply.data->User);
+              .then([this](const auto& reply) {
+                  const core::PlayerData& user = reply.data->User;
+                  // The picture is kept only on the way to the main scene; profile completion goes without it.
+                  keepSocialAccount(*reply.data, false);
+                  if (user.team_name.isEmpty() && reply.data->IsExistInQuorlex)
+                      return LoginController::instance->quorlex_Popup.show();
+                  if (!user.team_name.isEmpty())
+                      preferences().setText(PreferenceKeys::user_Image, user.Image);
+                  LoginController::instance->enterAs(user);
               })
               .orElse([](const QString& message) {
                   qCritical().noquote() << "Google Login failed:" << message;

@@ -12,9 +12,9 @@ void keepSocialName(const QString& name)
     LoginController::instance->preferences().setText(PreferenceKeys::UserName, name);
 }
 
-void keepSocialAccount(const LoginResponseData& account)
+void keepSocialAccount(const LoginResponseData& account, bool withPicture)
 {
-    LoginController::instance->keepAccount(account, core::LogInMode::Google);
+    LoginController::instance->keepAccount(account, core::LogInMode::Google, withPicture);
     LoginController::instance->preferences().setNumber(PreferenceKeys::isSocial, 1);
 }
 

@@ -8,6 +8,6 @@ namespace signin {
 void keepSocialName(const QString& name);
 
 /// Stores the account of a social sign-in. Apple's is stored with Google's login mode: an account without a password.
-void keepSocialAccount(const LoginResponseData& account);
+void keepSocialAccount(const LoginResponseData& account, bool withPicture = true);
 
 } // namespace signin

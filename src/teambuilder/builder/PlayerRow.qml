@@ -40,7 +40,8 @@ Column {
         leftPadding: 8
         rightPadding: root.narrow ? 8 : Theme.gap
         text: root.playerName
-        Accessible.checked: root.picked
+        accessibleRole: Accessible.CheckBox
+        checked: root.picked
         onClicked: root.toggled()
 
         background: Rectangle {
@@ -108,7 +109,7 @@ Column {
                     Caption { text: root.selBY; rightPadding: 8 }
                     Caption {
                         visible: root.isPlaying !== ""
-                        text: "•" + root.isPlaying
+                        text: root.isPlaying
                         color: [Theme.green, Theme.substitute, Theme.red][root.lineUp]
                     }
                 }

@@ -12,14 +12,14 @@ PlayerDetails::PlayerDetails(Screen* parent)
 
 void PlayerDetails::Open(const PoolPlayer& player, const QString& roleArt)
 {
-    art = roleArt;
-    player_Name.text = player.Name;
-    for (ui::Label* awaited : {&team_Name, &role, &points, &credits})
-        awaited->text = "–";
+    // Until the reply, the popup shows what it showed last.
     show();
     start(api::get<PlayerDetailsResponse>(api::path(ServerConfig::KEY_PLAYER_DETAIL_REQUEST, player.Playerid))
               .needingData()
-              .then([this](const auto& reply) { ShowPlayerDetail(*reply.data); }));
+              .then([this, roleArt](const auto& reply) {
+                  art = roleArt;
+                  ShowPlayerDetail(*reply.data);
+              }));
 }
 
 void PlayerDetails::ShowPlayerDetail(const PlayerDetailsResponseData& data)

@@ -144,7 +144,9 @@ void PlayerList::showRole()
     const Role& role = _sport.roles.at(Player_Selection.index());
     showRows();
     emit playerScroll.scrollToStartRequested();
-    flash(QString("Pick %1-%2 %3").arg(game().*role.least).arg(game().*role.most).arg(role.hintWord));
+    // The hint follows a listed player of the role, so an empty tab gives none.
+    if (!_listed.empty())
+        flash(QString("Pick %1-%2 %3").arg(game().*role.least).arg(game().*role.most).arg(role.hintWord));
 }
 
 void PlayerList::showRows()

@@ -16,7 +16,8 @@ ScreenPage {
         property int share
 
         implicitHeight: 64
-        Accessible.checked: chosen
+        accessibleRole: Accessible.RadioButton
+        checked: chosen
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -33,7 +34,7 @@ ScreenPage {
         Caption {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 46
-            text: `${marker.share}%`
+            text: marker.share
             color: marker.chosen ? Theme.amber : Theme.muted
         }
     }

@@ -30,8 +30,8 @@ ScreenPage {
             width: list.rowWidth
             usable: !currentTeam
             chosen: index === root.screen.ticked
-            Accessible.role: Accessible.RadioButton
-            Accessible.checked: chosen
+            accessibleRole: Accessible.RadioButton
+            checked: chosen
             onClicked: root.screen.GetJoin_ID(index)
 
             actions: [

@@ -40,10 +40,7 @@ void MyTeam::GetMyTeam()
                              _teams = *reply.data;
                              MyTeam_Container.assign(ui::rowsOf(_teams, cardOf));
                              No_Data.visible = _teams.empty();
-                             // This also counts a team that was saved although the reply was lost.
-                             game().myTeam_Count = int(_teams.size());
-                             if (_teams.size() == 1)
-                                 game().Joined_Team_ID = _teams.front().ID;
+                             // The count and the team to join with stay as the match row and the saves left them.
                              emit teamsListed();
                          }));
 }

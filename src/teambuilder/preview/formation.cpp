@@ -20,4 +20,13 @@ QString tokenName(const QString& name)
     return shortened.size() > longest ? shortened.left(longest) + ".." : shortened;
 }
 
+QString leaderBadge(const PoolPlayer& player, int captainId, int viceCaptainId)
+{
+    if (player.ID == viceCaptainId || player.IsVicecaptain)
+        return "VC";
+    if (player.ID == captainId || player.IsCaptain)
+        return "C";
+    return {};
+}
+
 } // namespace teambuilder

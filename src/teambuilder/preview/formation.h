@@ -10,4 +10,8 @@ int firstRowSize(const Sport& sport, const Role& role, int players, bool savedTe
 /// "Aman Verma" as "A Verma", cut after ten characters.
 QString tokenName(const QString& name);
 
+/// "VC", "C" or nothing: a player leads who is the chosen one or whom the server marks, and the vice-captain's badge
+/// wins.
+QString leaderBadge(const PoolPlayer& player, int captainId, int viceCaptainId);
+
 } // namespace teambuilder

@@ -75,16 +75,12 @@ void Preview::draw(const core::TeamPlayerCount& counts, const std::vector<PoolPl
 
 PreviewPrefab Preview::tokenOf(const PoolPlayer& player) const
 {
-    const bool captain = _savedTeam ? player.IsCaptain : player.ID == game().captain_ID;
-    const bool viceCaptain = _savedTeam ? player.IsVicecaptain : player.ID == game().viceCaptain_ID;
     return {
         .matchplayerId = player.MatchplayerId,
         .art = _sport.artOf(player.Role),
         .playerName = tokenName(player.Name),
         .sideA = isSideA(player),
-        .badge = viceCaptain ? "VC"
-            : captain        ? "C"
-                             : "",
+        .badge = leaderBadge(player, game().captain_ID, game().viceCaptain_ID),
         .credits = upcoming() ? core::shortest(player.Credit) + " Cr" : core::shortest(player.Points) + " Pts",
         .announced = game().Playing11Status,
         .isPlaying = player.IsPlaying != 0,

@@ -152,6 +152,10 @@ void AddCash::OnDeepLinkActivated()
 void AddCash::Back()
 {
     coupon_InputField.clear();
+    static constexpr std::array logged{"contestPanel", "keyPanel", "homePanel", "walletPanel"};
+    const auto opener = size_t(game().add_selectedPanel);
+    if (opener >= 1 && opener <= logged.size())
+        qDebug().noquote() << QString("GameManager.instance.add_selectedPanel=") + logged.at(opener - 1);
     if (game().add_selectedPanel == core::addcash::none)
         return;
     hide();

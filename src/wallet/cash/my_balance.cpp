@@ -21,8 +21,14 @@ MyBalance::MyBalance(const core::Context& context)
     btn_keyHistory.onClick([this] { emit keyHistoryRequested(); });
     btn_transactionHistory.onClick([this] { emit transactionHistoryRequested(); });
     Button_Back.onClick([] { core::HomeBottomBar::instance->HomeActive(); });
-    // The key leads nowhere from here, but it is the only way out from under the overlay of a load that hangs.
-    backKeyRuns([this] { endTasks(); });
+    // The key does nothing here, but for a way out from under the overlay of a load that hangs: that leaves for
+    // Home, so that the wallet is never left showing without the figures and the buttons that the load decides.
+    backKeyRuns([this] {
+        if (!_load.running())
+            return;
+        endTasks();
+        core::HomeBottomBar::instance->HomeActive();
+    });
 }
 
 void MyBalance::MyBalanceRequest()
@@ -30,19 +36,19 @@ void MyBalance::MyBalanceRequest()
     if (!isShown())
         return;
     endTasks();
-    start(api::get<core::MyWalletResponce>(ServerConfig::KEY_USER_WALLET)
-              .needingData()
-              .holding(loading())
-              .then([this](const auto& reply) {
-                  Button_Withdrawal.visible = reply.data->IsVerified;
-                  Button_Verify.visible = !reply.data->IsVerified;
+    _load = start(api::get<core::MyWalletResponce>(ServerConfig::KEY_USER_WALLET)
+                      .needingData()
+                      .holding(loading())
+                      .then([this](const auto& reply) {
+                          Button_Withdrawal.visible = reply.data->IsVerified;
+                          Button_Verify.visible = !reply.data->IsVerified;
 
-                  const core::UserWalletResponce& money = reply.data->UserWallet;
-                  depositBalance.text = core::twoDecimals(money.balance);
-                  bonus.text = core::twoDecimals(money.bonus);
-                  winning.text = core::twoDecimals(money.winning);
-                  totalBalance.text = core::twoDecimals(money.balance + money.bonus + money.winning);
-              }));
+                          const core::UserWalletResponce& money = reply.data->UserWallet;
+                          depositBalance.text = core::twoDecimals(money.balance);
+                          bonus.text = core::twoDecimals(money.bonus);
+                          winning.text = core::twoDecimals(money.winning);
+                          totalBalance.text = core::twoDecimals(money.balance + money.bonus + money.winning);
+                      }));
 }
 
 void MyBalance::onFocus(bool focused)

@@ -40,6 +40,8 @@ private:
 
     void AddCash();
     void VerifyScreenOpen();
+
+    scene::Task _load;
 };
 
 } // namespace wallet

@@ -6,10 +6,8 @@ FilterOption::FilterOption(Screen* parent, const QStringList& types)
     : Screen(parent, core::Layer::Dialog)
     , options(QStringList{"Please Select Transaction"} + types)
 {
-    QStringList captions;
-    for (const QString& option : options)
-        captions.append(option.trimmed());
-    transaction_type.options = captions;
+    // Each type reads as the server names it, a leading blank and all.
+    transaction_type.options = options;
 
     selectedEnum.options = {"All", "Timed"};
     selectedEnum.onChoose([this](int index) { select(filterEnum(index)); });

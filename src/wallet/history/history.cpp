@@ -9,7 +9,10 @@ History::History(const core::Context& context, QString path, const QStringList& 
     , _path(std::move(path))
     , filter_options(this, types)
 {
-    btn_filter.onClick([this] { filter_options.show(); });
+    btn_filter.onClick([this] {
+        filter_options.show();
+        emit filterOpened();
+    });
     filter_options.apply_filter.onClick([this] {
         KeyData().keep(loading().hold());
         filter_options.hide();

@@ -46,6 +46,8 @@ public:
 
 signals:
     void closed();
+    /// The filter's date pickers may take the window's focus.
+    void filterOpened();
 
 protected:
     History(const core::Context& context, QString path, const QStringList& types);

@@ -51,8 +51,12 @@ void Billingcontroller::Filter_Data()
 
 void Billingcontroller::download(int index)
 {
-    if (const Invoice* invoice = invoices.at(index))
-        core::DownloadPDF(*this, invoice->link, core::reportPath(*this, "GST_"));
+    const Invoice* invoice = invoices.at(index);
+    if (!invoice)
+        return;
+    const QString path = core::reportPath(*this, "GST_");
+    qDebug().noquote() << "AndroidPath=" + path;
+    core::DownloadPDF(*this, invoice->link, path);
 }
 
 } // namespace wallet

@@ -47,6 +47,11 @@ DocumentRules documentRulesOf(const QString& typeName)
     return {name.arg(typeName), number.arg(typeName), Qt::ImhEmailCharactersOnly, 10, "[A-Z][0-9]{7}"};
 }
 
+bool isKnownDocumentType(const QString& typeName)
+{
+    return QStringList{aadhaarType, "Voter ID", "Driving License", "Passport"}.contains(typeName);
+}
+
 Refusal firstRefusal(const MobileVerifyRequest& form)
 {
     return firstFailing({

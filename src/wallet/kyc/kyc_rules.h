@@ -26,6 +26,8 @@ inline constexpr auto aadhaarType = "Aadhar Card";
 
 /// A type that is not known here is numbered like a passport.
 DocumentRules documentRulesOf(const QString& typeName);
+/// Whether the type is one of the four whose captions and keyboard the form knows; any other changes none of them.
+bool isKnownDocumentType(const QString& typeName);
 
 core::Refusal firstRefusal(const MobileVerifyRequest& form);
 core::Refusal firstRefusal(const EmailVerifyRequest& form);

@@ -21,6 +21,10 @@ TEST(RupeeText, UsesLakhAndCrore)
                                        {9'999'999, "100 Lakh"},
                                        {15'000'000, "1.5 Crore"}})
         EXPECT_EQ(lobby::FormatNumberToLakh(rupees), text);
+
+    EXPECT_EQ(lobby::rewardLabelText(true, "5000"), "5000");
+    EXPECT_EQ(lobby::rewardLabelText(false, "1 Lakh"), "LOSE & GET \n1 Lakh");
+    EXPECT_EQ(lobby::rewardLabelText(true, ""), "WIN");
 }
 
 TEST_F(HomeTest, WaitsForTheLadderAndThenDrawsWhatAShortReplyHas)
@@ -90,6 +94,22 @@ TEST_F(HomeTest, TakesTheServersLimitsAndKeepsThemWhenALaterReplyHasNone)
     EXPECT_THAT((std::array{game.max_key_join, game.max_key_purchaseable_level_5, game.min_Deposit, game.max_Deposit,
                             game.min_Withdrow, game.max_Withdrow}),
                 ElementsAre(7, 20, 1, 2, 3, 4));
+}
+
+TEST_F(HomeTest, AnEmptyBannerListStillShowsThePanelAndOneWithoutDataDoesNot)
+{
+    for (const auto& [reply, shown] : {std::pair(R"({"status":1,"data":[]})", true),
+                                       {R"({"status":1})", false},
+                                       {R"({"status":0,"message":"No","data":[]})", false}}) {
+        openMainScene();
+        server.expectGet("home/banner").reply(reply);
+        EXPECT_EQ(isShown("BannerPanel"), shown) << reply;
+    }
+
+    openMainScene();
+    server.expectGet("home/banner").reply(R"({"status":1,"data":[{"Id":4,"Image":"https://img.test/4.png"}]})");
+    server.expectGet("https://img.test/4.png").replyWith(404, "<html>");
+    EXPECT_THAT(log, Contains("Failed to download image: HTTP 404"));
 }
 
 TEST_F(HomeTest, PlaysItsMusicOnlyInFrontAndRereadsTheMuteSetting)

@@ -40,6 +40,19 @@ TEST_F(KeysTest, ACardHasAtMostOneAction)
     EXPECT_THAT(texts("level22"), Contains("1 available · 0 used"));
 }
 
+TEST_F(KeysTest, OnlyTheFirstLevelOfAGroupChangesTheKeysPicture)
+{
+    openPurchase(0);
+    lobby::BuyKey& buyKeys = panel();
+    EXPECT_EQ(buyKeys.keyGroup(), 0);
+    pressBack();
+    // As a silver level of a contest would open it.
+    buyKeys.ShowBuyPanel({.LadderId = 8, .purchase_amount = 30});
+    settle();
+    EXPECT_EQ(textOf("key_Name"), "Level 8");
+    EXPECT_EQ(buyKeys.keyGroup(), 0) << "level 8 keeps the bronze key of level 1";
+}
+
 TEST_F(KeysTest, TheQuantityIsCappedAndTheTotalFollowsItWithoutOverflow)
 {
     openPurchase(1);

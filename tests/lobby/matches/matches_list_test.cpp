@@ -1,3 +1,4 @@
+#include "core/state/game_manager.h"
 #include "lobby/matches/match_row.h"
 #include "support/match_test.h"
 
@@ -40,6 +41,42 @@ TEST_F(MatchesListTest, EachStatusShowsItsOwnFactsAndAStartedMatchLeavesTheList)
     for (const auto end = clock.elapsed() + 10s; clock.runNext(end);)
         ++wakes;
     EXPECT_EQ(wakes, 10);
+}
+
+TEST_F(MatchesListTest, OnlyCricketAndKabaddiGoBackToUpcomingAndTheTabKeepsTheSportOnScreen)
+{
+    openHome();
+    tap("coontest");
+    server.expectGet("matches/sport-types")
+        .reply(R"({"status":1,"data":[{"SportId":1,"Name":"Cricket"},{"SportId":2,"Name":"Football"},)"
+               R"({"SportId":3,"Name":"Kabaddi"}]})");
+    server.expectGet(upcoming).reply(listOf({}));
+    tap("Matche_List/1");
+    server.expectGet("matches/live?sport=1")
+        .reply(listOf({match(R"("Status":3,"JoinedTeamCount":2,"ContestCount":5)")}));
+    EXPECT_THAT(texts("matchesListContainer/0"), testing::IsSupersetOf({"2 Team", "5 Contest"}));
+
+    tap("sports/1");
+    server.expectGet("matches/live?sport=2").reply(listOf({}));
+    tap("sports/2");
+    server.expectGet("matches/upcoming?sport=3").reply(listOf({match(R"("Status":1)")}));
+
+    // Its rows are kabaddi's, so tapping the tab again keeps kabaddi rather than going back to cricket.
+    tap("coontest");
+    EXPECT_EQ(core::Screen::game().l_currentSportType, core::kabaddiId);
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(MatchesListTest, AnUnreadableSportListIsOnlyLoggedAndKeepsTheTabs)
+{
+    openMatches({});
+    tap("home");
+    server.answerRest();
+    tap("coontest");
+    server.expectGet("matches/sport-types").reply("<html>");
+    EXPECT_EQ(popupText(), "");
+    EXPECT_THAT(log, Contains("Failed to parse the response."));
+    EXPECT_THAT(texts("sports"), ElementsAre("CRICKET", "KABADDI"));
 }
 
 TEST_F(MatchesListTest, AFailedPageIsAskedForAgainAndOneForATabThatWasLeftIsDropped)

@@ -149,6 +149,8 @@ TEST_F(GalleryTest, ATwelveMegapixelPhotoLoadsWhileTheAppGoesOn)
 TEST_F(GalleryTest, ThePickerDeliversAFileOrIsCancelled)
 {
     QQmlApplicationEngine engine;
+    // The picker is made of the app's kit, as the app's own engine finds it.
+    engine.addImportPath("qrc:/qt/qml");
     engine.loadData("import QtQuick\nWindow { width: 390; height: 844; visible: true }");
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));

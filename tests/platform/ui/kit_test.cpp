@@ -2,7 +2,9 @@
 #include "support/app_test.h"
 #include "support/view_search.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
+#include <QQmlPropertyMap>
 #include <QTest>
 
 namespace {
@@ -50,6 +52,18 @@ protected:
     ui::List<NumberRow> list{nullptr, "rows"};
     std::unique_ptr<QObject> page;
 };
+
+QAccessibleInterface& readerOf(QQuickItem& item)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&item);
+    EXPECT_NE(node, nullptr) << item.objectName().toStdString();
+    return *node;
+}
+
+void pressAsAReader(QQuickItem& item)
+{
+    readerOf(item).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
 
 TEST_F(KitTest, AListIsLoadingEmptyOrFilledAndKeepsItsPlaceWhenRefilled)
 {
@@ -154,6 +168,76 @@ TEST_F(KitTest, AFormKeepsItsFieldAboveTheKeyboardAndALongPressPastes)
     settle();
     EXPECT_LT(view::centreOf(item("code")).y(), 844 * 0.6);
     page.reset();
+}
+
+TEST_F(KitTest, AScreenReaderReadsEachControlsRoleAndStateAndPressesItAsATapWould)
+{
+    ui::Toggle adult(nullptr, "adult");
+    adult.isOn = true;
+    ui::Button send(nullptr, "send");
+    int sent = 0;
+    send.onClick([&] { ++sent; });
+    ui::InputField secret(nullptr, "secret");
+    secret.masked = true;
+    ui::Toggle eye(nullptr, "eye");
+    ui::Choice side(nullptr, "side");
+    side.options = QStringList{"Bat", "Bowl"};
+    side.index = 1;
+    QQmlPropertyMap handles;
+    for (QObject* handle : std::initializer_list<QObject*>{&adult, &send, &secret, &eye, &side})
+        handles.insert(handle->objectName(), QVariant::fromValue(handle));
+    show(R"(Check { toggle: root.handle.adult; text: "I am 18 or older" }
+            PasswordField { control: root.handle.secret; eye: root.handle.eye; label: "Password" }
+            TabRow { control: root.handle.side; segmented: true }
+            PrimaryButton { control: root.handle.send; text: "Send" })",
+         &handles);
+    QAccessible::setActive(true);
+
+    QAccessibleInterface& check = readerOf(item("adult"));
+    EXPECT_EQ(check.role(), QAccessible::CheckBox);
+    EXPECT_TRUE(check.state().checked);
+    pressAsAReader(item("adult"));
+    EXPECT_FALSE(adult.isOn());
+    EXPECT_FALSE(check.state().checked);
+
+    EXPECT_EQ(readerOf(item("secret")).text(QAccessible::Name), "Password");
+    EXPECT_EQ(readerOf(item("side/1")).role(), QAccessible::RadioButton);
+    EXPECT_TRUE(readerOf(item("side/1")).state().checked);
+    EXPECT_FALSE(readerOf(item("side/0")).state().checked);
+
+    Hold sending = send.hold();
+    settle();
+    EXPECT_TRUE(readerOf(item("send")).state().disabled);
+    pressAsAReader(item("send"));
+    sending.release();
+    settle();
+    EXPECT_FALSE(readerOf(item("send")).state().disabled);
+    pressAsAReader(item("send"));
+    EXPECT_EQ(sent, 1);
+    EXPECT_THAT(view::accessibilityFaults(app->window()), IsEmpty());
+    page.reset();
+}
+
+TEST_F(KitTest, AScreenReaderFindsOnlyTheRowsOfAListThatAreShownInTheirOrder)
+{
+    list.assign(numbered(0, 40));
+    showList();
+    const auto readRows = [&] {
+        QStringList rows;
+        QAccessibleInterface& shown = readerOf(item("rows"));
+        for (int row = 0; row < shown.childCount(); ++row) {
+            if (shown.child(row)->role() == QAccessible::Button)
+                rows.append(shown.child(row)->text(QAccessible::Name));
+        }
+        return rows;
+    };
+    EXPECT_THAT(readRows(), testing::SizeIs(testing::Lt(20)));
+    EXPECT_EQ(readRows().front(), "Row 0");
+
+    list.assign(numbered(100, 2));
+    settle();
+    EXPECT_THAT(readRows(), ElementsAre("Row 100", "Row 101"));
+    EXPECT_THAT(view::accessibilityFaults(app->window()), IsEmpty());
 }
 
 } // namespace

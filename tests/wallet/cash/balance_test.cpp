@@ -18,15 +18,20 @@ TEST_F(WalletTest, FollowsTheServerEachTimeTheAppRegainsTheFocus)
     EXPECT_EQ(textOf("totalBalance"), "₹ 175.50");
 }
 
-TEST_F(WalletTest, StaysOnTheBackKeyButIsNotTrappedByALoadThatHangs)
+TEST_F(WalletTest, StaysOnTheBackKeyButLeavesALoadThatHangs)
 {
+    pressBack();
+    EXPECT_EQ(frontScreen(), "MyBalance");
+    EXPECT_TRUE(isShown("Button_Withdrawal"));
+
     emit phone.system.focusChanged(true);
     settle();
     ASSERT_TRUE(isLoading());
     pressBack();
-    EXPECT_EQ(frontScreen(), "MyBalance");
-    tap("MyBalance/Button_Back");
-    EXPECT_FALSE(isShown("MyBalance"));
+    EXPECT_FALSE(isShown("MyBalance") || isLoading());
+    tap("HomeBottomBar/wallet");
+    answerWallet();
+    EXPECT_TRUE(isShown("Button_Withdrawal"));
 }
 
 class WithdrawalTest : public WalletTest {

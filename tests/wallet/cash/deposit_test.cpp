@@ -117,6 +117,10 @@ TEST_F(DepositTest, EachReturnLinkIsReportedOnceWhereverTheUserIs)
     receive("event?status=success");
     EXPECT_EQ(toastText(), "Payment Success !");
     answerWallet();
+    EXPECT_THAT(log,
+                testing::IsSupersetOf({"Deep link URL: fantasyvornik://other?status=success", "Unknown action: other",
+                                       "Deep link URL: fantasyvornik://event?status=success",
+                                       "GameManager.instance.add_selectedPanel=walletPanel"}));
 
     tap("btn_keyHistory");
     for (const char* link : {"event?status=SUCCESS", "event?status=failed", "event"}) {

@@ -37,6 +37,22 @@ TEST_F(HistoryTest, AFailedPageIsAskedForAgainAndAShortOneEndsTheList)
     EXPECT_FALSE(isShown("loadMore"));
 }
 
+TEST_F(HistoryTest, OnceAFilterWasOpenedTheFocusNoLongerReloadsHome)
+{
+    tap("btn_transactionHistory");
+    expectMoney("page=1&type=Please Select Transaction").reply(page(1));
+    const auto homeAsked = [this] { return server.waiting().contains("GET home/info"); };
+    emit phone.system.focusChanged(true);
+    ASSERT_TRUE(homeAsked());
+    server.expectGet("home/info").dropConnection();
+
+    tap("btn_filter");
+    pressBack();
+    emit phone.system.focusChanged(true);
+    settle();
+    EXPECT_FALSE(homeAsked());
+}
+
 TEST_F(HistoryTest, LoadMoreContinuesTheFilterThatWasApplied)
 {
     tap("btn_transactionHistory");
@@ -49,7 +65,7 @@ TEST_F(HistoryTest, LoadMoreContinuesTheFilterThatWasApplied)
     tap("to_date");
     EXPECT_FALSE(canTap("DatePicker/day1") || canTap("DatePicker/day15"));
     tap("DatePicker/ok");
-    choose("transaction_type", "Exit Key");
+    choose("transaction_type", " Exit Key");
     tap("apply_filter");
     EXPECT_TRUE(isLoading() && unfiltered.dropped());
     const QString filter = "&from_date=02-03-2026&to_date=14-03-2026&type= Exit Key";

@@ -51,6 +51,7 @@ TEST_F(GstReportTest, SavesAnInvoiceThatTheServerOffersUnlessItsRowGoesFirst)
     tap("invoices/1/download");
     server.expectGet("https://api.test/7").reply("%PDF");
     EXPECT_THAT(QDir(phone.system.downloadFolder()).entryList(QDir::Files), ElementsAre("GST_20260314_102402.pdf"));
+    EXPECT_THAT(log, Contains("AndroidPath=" + phone.system.downloads.filePath("GST_20260314_102402.pdf")));
 }
 
 } // namespace

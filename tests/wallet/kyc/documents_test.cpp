@@ -188,6 +188,10 @@ TEST(DocumentNumbers, MustMatchTheirPatternAsAWhole)
         const wallet::AddharVerifyRequest form{1, "Asha", wallet::documentRulesOf(type).filtered(number), "a", "b"};
         EXPECT_EQ(!wallet::firstRefusal(form, type), valid) << qPrintable(number);
     }
+    // A type outside the four keeps the captions, the keyboard and the text of the last one.
+    for (const char* type : {"Aadhar Card", "Voter ID", "Driving License", "Passport"})
+        EXPECT_TRUE(wallet::isKnownDocumentType(type)) << type;
+    EXPECT_FALSE(wallet::isKnownDocumentType("Ration Card"));
     EXPECT_FALSE(wallet::isPanCardValid("XABCDE1234F"));
     EXPECT_FALSE(wallet::isPanCardValid("ABCDE1234"));
 }

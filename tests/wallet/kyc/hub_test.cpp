@@ -71,17 +71,23 @@ TEST_F(HubTest, TheBackKeyLeavesDigiLockerBeforeItLeavesTheHub)
         return server.expectPost("users/kyc/request/id");
     };
 
-    askForPage();
-    pressBack();
-    EXPECT_FALSE(isLoading());
     askForPage().reply(R"({"status":1,"data":{}})");
     EXPECT_EQ(frontScreen(), "VerifyAccount");
 
-    askForPage().reply(R"({"status":1,"data":{"RedirectUrl":"https://locker.test/start"}})");
+    // A press while the address is on its way closes a page that is not open yet; the reply still opens it.
+    const auto page = askForPage();
+    pressBack();
+    EXPECT_EQ(frontScreen(), "VerifyAccount");
+    page.reply(R"({"status":1,"data":{"RedirectUrl":"https://locker.test/start"}})");
     EXPECT_EQ(item("webView").property("address"), QUrl("https://locker.test/start"));
     pressBack();
     EXPECT_EQ(frontScreen(), "VerifyAccount");
+
+    // A second press leaves the hub, and the request with it.
+    const auto left = askForPage();
     pressBack();
+    pressBack();
+    EXPECT_TRUE(left.dropped());
     EXPECT_FALSE(isShown("VerifyAccount"));
 }
 

@@ -39,6 +39,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: modelData
+                selects: true
                 selected: index === root.control.index
                 onClicked: root.control.choose(index)
             }

@@ -90,6 +90,8 @@ void AddharVerification::ChangeDocType(const AddressDocumentType& type)
 
 void AddharVerification::UpdateAddressVerifyNumberText(const QString& str)
 {
+    if (!isKnownDocumentType(str))
+        return;
     const DocumentRules rules = documentRulesOf(str);
     _askedType = str;
     dynamicAddressVerifyName.text = rules.nameCaption;

@@ -23,7 +23,13 @@ VerifyAccount::VerifyAccount(ContactForm& mobileForm, ContactForm& emailForm, Ot
     verifications.assign({{"mobile"}, {"email"}, {"adders"}, {"pan"}, {"bank"}});
     verifications.onRefresh([this] { ReferAccountDat6a(); });
     Back_Button.onClick([this] { Back(); });
-    backKeyRuns([this] { _pageRequest.running() ? _pageRequest.end() : Back(); });
+    // The first press while the page's address is on its way closes a page that is not yet open, and the reply
+    // still opens it; the next leaves the hub, which ends the request.
+    backKeyRuns([this] {
+        if (_pageRequest.running() && !std::exchange(_pageClosedEarly, true))
+            return;
+        Back();
+    });
 
     select_mode.btn_quorlex.onClick([this] { QuorlexKYC(); });
     select_mode.btn_digi_locker.onClick([this] {
@@ -197,6 +203,7 @@ void VerifyAccount::openDigiLockerPan()
 
 void VerifyAccount::GetDigiLockerURL()
 {
+    _pageClosedEarly = false;
     _pageRequest = start(api::post<DigiLockerURLResponse>(ServerConfig::KEY_DIGILOCKET_URL_REQUEST)
                              .holding(loading())
                              .then([this](const auto& reply) {

@@ -80,6 +80,7 @@ private:
     AccountDetails _account;
     scene::Task _reload;
     scene::Task _pageRequest;
+    bool _pageClosedEarly = false;
     QString panMSG;
     QString addressMSG;
     // Once seen, these stay set whatever later replies say.

@@ -5,10 +5,13 @@ PrimaryButton {
     id: root
 
     property bool selected: false
+    // Whether it is one of a choice, read as a radio button, rather than an action.
+    property bool selects: false
 
     small: true
     tone: selected ? Theme.ink : Theme.text
-    Accessible.selected: selected
+    checked: selects && selected
+    accessibleRole: selects ? Accessible.RadioButton : Accessible.Button
 
     background: Rectangle {
         radius: height / 2

@@ -51,8 +51,10 @@ Rectangle {
             text: root.labels[index] ?? ""
             iconName: root.icons[index] ?? ""
             tone: index === root.control.index ? root.accent : Theme.text
-            Accessible.role: Accessible.PageTab
-            Accessible.selected: index === root.control.index
+            // Segments are read as one of a group of radio buttons, tabs as tabs.
+            checked: root.segmented && index === root.control.index
+            accessibleRole: root.segmented ? Accessible.RadioButton : Accessible.PageTab
+            Accessible.selected: !root.segmented && index === root.control.index
             onClicked: root.control.choose(index)
         }
     }

@@ -11,6 +11,9 @@ T.AbstractButton {
     // Unlike `enabled`, this stays true under a dialog, so it is what the look follows.
     property bool usable: !control || (control.enabled && !control.busy)
     property real focusRadius: Theme.controlRadius
+    // What a screen reader calls it. Qt's buttons reset `Accessible.role` when a reader connects, and the kit's
+    // accessible items read this instead. Whether it is on, or the chosen one, is `checked`, which a tap leaves alone.
+    property int accessibleRole: Accessible.Button
 
     objectName: control?.objectName ?? ""
     visible: control?.visible ?? true
@@ -20,8 +23,10 @@ T.AbstractButton {
     implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
     focusPolicy: Qt.StrongFocus
     hoverEnabled: false
-    Accessible.role: Accessible.Button
+    Accessible.role: accessibleRole
     Accessible.name: text
+    // A screen reader presses through this rather than through the pointer.
+    Accessible.onPressAction: if (enabled) clicked()
 
     onClicked: control?.click()
     Keys.onReturnPressed: clicked()

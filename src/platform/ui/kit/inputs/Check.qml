@@ -12,8 +12,8 @@ Tappable {
     visible: toggle.visible
     usable: toggle.enabled
     Layout.fillWidth: true
-    Accessible.role: Accessible.CheckBox
-    Accessible.checked: toggle.isOn
+    checked: toggle.isOn
+    accessibleRole: Accessible.CheckBox
     onClicked: toggle.flip()
 
     contentItem: RowLayout {

@@ -40,6 +40,9 @@ ColumnLayout {
             cursorPosition = Math.max(0, length - fromEnd)
         }
 
+        // Qt gives a password field no accessible name; the kit's accessible items read this one instead.
+        readonly property string accessibleName: root.accessibleName
+
         objectName: root.control.objectName
         Layout.fillWidth: true
         implicitHeight: Theme.controlHeight

@@ -1,0 +1,214 @@
+#include "platform/ui/accessible_item.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+
+namespace ui {
+namespace {
+
+QObject* accessibleAttached(const QObject& item)
+{
+    for (QObject* child : item.children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child;
+    }
+    return nullptr;
+}
+
+struct Row {
+    QQuickItem* row = nullptr;
+    QQuickItem* list = nullptr;
+};
+
+/// The row of a list that this item is, or lies in.
+Row rowOf(const QQuickItem& item)
+{
+    for (auto* each = const_cast<QQuickItem*>(&item); each != nullptr; each = each->parentItem()) {
+        QQuickItem* content = each->parentItem();
+        QQuickItem* list = content ? content->parentItem() : nullptr;
+        if (list && list->inherits("QQuickItemView") && list->property("contentItem").value<QQuickItem*>() == content)
+            return {each, list};
+    }
+    return {};
+}
+
+/// A list culls the rows that it keeps to use again and those that it builds ahead: they are hidden without being
+/// made invisible, and stay where they last were, over the rows now shown.
+bool isSpareRow(const QQuickItem& item)
+{
+    const auto [row, list] = rowOf(item);
+    if (!row)
+        return false;
+    const QRectF place = row->mapRectToItem(list, row->boundingRect());
+    if (!place.intersects(list->boundingRect()))
+        return true;
+    for (const char* part : {"headerItem", "footerItem"}) {
+        if (list->property(part).value<QQuickItem*>() == row)
+            return false;
+    }
+    QQuickItem* there = nullptr;
+    const QPointF centre = row->position() + row->boundingRect().center();
+    QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem*, there), Q_ARG(qreal, centre.x()),
+                              Q_ARG(qreal, centre.y()));
+    return there != row;
+}
+
+class AccessibleItem final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleItem(QObject& object, QAccessibleInterface& inner)
+        : _object(&object)
+        , _item(qobject_cast<QQuickItem*>(&object))
+        , _inner(&inner)
+    {
+        // The cache forgets Qt Quick's interface once this one is made, so it goes with its item.
+        QObject::connect(&object, &QObject::destroyed,
+                         [inner = QAccessible::uniqueId(&inner)] { QAccessible::deleteAccessibleInterface(inner); });
+    }
+
+    bool isValid() const override { return _object && _inner->isValid(); }
+    QObject* object() const override { return _object; }
+    QWindow* window() const override { return _inner->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        return _inner->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return _inner->focusChild(); }
+    QAccessibleInterface* parent() const override { return _inner->parent(); }
+    QAccessibleInterface* child(int index) const override { return shownChildren().value(index); }
+    int childCount() const override { return int(shownChildren().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return int(shownChildren().indexOf(child)); }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QList<QAccessibleInterface*> children = shownChildren();
+        const auto at = std::find_if(children.rbegin(), children.rend(),
+                                     [&](QAccessibleInterface* child) { return child->rect().contains(x, y); });
+        return at == children.rend() ? nullptr : *at;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        QString text = _inner->text(kind);
+        // A password field's label is no secret.
+        if (kind == QAccessible::Name && text.isEmpty() && _item)
+            text = _item->property("accessibleName").toString();
+        return text;
+    }
+    void setText(QAccessible::Text kind, const QString& text) override { _inner->setText(kind, text); }
+    QRect rect() const override { return _inner->rect(); }
+    QColor foregroundColor() const override { return _inner->foregroundColor(); }
+    QColor backgroundColor() const override { return _inner->backgroundColor(); }
+
+    QAccessible::Role role() const override
+    {
+        if (!_item)
+            return _inner->role();
+        // Qt's controls reset `Accessible.role` to their class's when a reader connects, so they name it here.
+        if (const QVariant named = _item->property("accessibleRole"); named.isValid())
+            return QAccessible::Role(named.toInt());
+        const QObject* attached = accessibleAttached(*_item);
+        const auto asked = attached ? attached->property("role").value<QAccessible::Role>() : QAccessible::NoRole;
+        return asked == QAccessible::NoRole ? _inner->role() : asked;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = _inner->state();
+        if (!_item)
+            return state;
+        if (!_item->isEnabled()) {
+            state.disabled = true;
+            state.focusable = false;
+        }
+        if (isSpareRow(*_item))
+            state.invisible = true;
+        // A button that the handle turns on is not checkable, or a tap would turn it on as well.
+        if (const QAccessible::Role shown = role();
+            shown == QAccessible::CheckBox || shown == QAccessible::RadioButton) {
+            state.checkable = true;
+            state.checked = _item->property("checked").toBool();
+        }
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return _inner->actionInterface() ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+        return _inner->interface_cast(type);
+    }
+
+    /// A button with its own press action would offer it twice.
+    QStringList actionNames() const override
+    {
+        QStringList names = _inner->actionInterface()->actionNames();
+        names.removeDuplicates();
+        return names;
+    }
+    void doAction(const QString& name) override { _inner->actionInterface()->doAction(name); }
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        return _inner->actionInterface()->keyBindingsForAction(name);
+    }
+    void virtual_hook(int id, void* data) override { _inner->virtual_hook(id, data); }
+
+private:
+    /// What is on the screen, rows in the order in which they are read. Qt's list keeps what is hidden.
+    QList<QAccessibleInterface*> shownChildren() const
+    {
+        QList<QAccessibleInterface*> children;
+        QList<qsizetype> rowPlaces;
+        for (int index = 0, count = _inner->childCount(); index < count; ++index) {
+            QAccessibleInterface* child = _inner->child(index);
+            auto* item = child ? qobject_cast<QQuickItem*>(child->object()) : nullptr;
+            if (!child || child->state().invisible)
+                continue;
+            if (item && rowOf(*item).row)
+                rowPlaces.append(children.size());
+            children.append(child);
+        }
+        // A list makes its rows in no particular order.
+        QList<QAccessibleInterface*> rows;
+        for (const qsizetype place : rowPlaces)
+            rows.append(children[place]);
+        std::ranges::stable_sort(rows, {}, [](const QAccessibleInterface* row) {
+            const QRect place = row->rect();
+            return std::pair(place.y(), place.x());
+        });
+        for (qsizetype index = 0; index < rows.size(); ++index)
+            children[rowPlaces[index]] = rows[index];
+        return children;
+    }
+
+    QPointer<QObject> _object;
+    /// Null for the window.
+    QPointer<QQuickItem> _item;
+    QAccessibleInterface* _inner;
+};
+
+QObject* wrapping = nullptr;
+
+QAccessibleInterface* wrap(const QString& className, QObject* object)
+{
+    // The factories are asked once for each class of the object, the most derived first.
+    if (!object || (!object->inherits("QQuickItem") && !object->inherits("QQuickWindow")) || object == wrapping
+        || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    wrapping = object;
+    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
+    wrapping = nullptr;
+    return inner ? new AccessibleItem(*object, *inner) : nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        // Factories installed later are asked first.
+        QAccessible::installFactory(wrap);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace ui

@@ -1,0 +1,83 @@
+"""The KYC hub's gate, and an e-mail verified with the OTP that the server sent."""
+
+import os
+import re
+import subprocess
+
+from screenreader import App, Failure, Journey, main, pass_welcome, pyatspi, sign_in
+
+NIKHIL = "9000000003"
+MAIL = "nikhil@example.org"
+
+
+def journey():
+    pictures = os.path.join(os.environ["HOME"], "Pictures")
+    os.makedirs(pictures, exist_ok=True)
+    subprocess.run(["convert", "-size", "856x540", "gradient:#2b3654-#f9b736", os.path.join(pictures, "pan.jpg")],
+                   check=True)
+    with Journey("kyc") as j, App() as app:
+        sign_in(app, NIKHIL)
+        pass_welcome(app)
+        app.press("More")
+        app.press("Verify Account")
+        app.find("Verify Account", pyatspi.ROLE_HEADING)
+        app.check_screen("KYC hub")
+        app.press("Verify PAN card")
+        app.find("You need to verify email id first")
+        app.check_screen("the hub's gate")
+        app.press("Close")
+        app.wait_gone("You need to verify email id first")
+        j.step("the PAN form waits for the e-mail")
+
+        app.press("Verify E-mail")
+        app.find("Verify E-mail", pyatspi.ROLE_HEADING)
+        app.type("E-mail", MAIL)
+        app.check_screen("e-mail form")
+        app.press("Send OTP")
+        app.find(f"We have sent a 6-digit OTP to {MAIL}.")
+        app.type("OTP", app.sandbox.otp(MAIL))
+        app.check_screen("OTP form")
+        app.press("Verify")
+        app.find("Verify Account", pyatspi.ROLE_HEADING, timeout=20)
+        app.find(MAIL)
+        app.wait_gone("Verify E-mail", pyatspi.ROLE_PUSH_BUTTON)
+        app.check_screen("hub after the e-mail")
+        j.step("the e-mail is verified with its OTP")
+
+        app.press("Verify PAN card")
+        app.find("Verify your PAN card", pyatspi.ROLE_DIALOG)
+        app.check_screen("PAN choices")
+        app.press("Upload manually")
+        app.wait_gone("Verify your PAN card", pyatspi.ROLE_DIALOG)
+        app.type("Name on the card", "Nikhil Bose")
+        app.type("PAN number", "ABCDE1234F")
+        app.check_screen("PAN form")
+        app.press("Date of birth Date of Birth")
+        app.find(re.compile(r"\w{3}, \d+ \w{3} \d{4}"), pyatspi.ROLE_DIALOG)
+        app.check_screen("date picker")
+        if app.find("31", pyatspi.ROLE_PUSH_BUTTON).has(pyatspi.STATE_SENSITIVE):
+            raise Failure("a day after the latest date of birth reads as one that can be picked")
+        app.press("15", pyatspi.ROLE_PUSH_BUTTON)
+        app.press("OK")
+        app.wait_gone("OK")
+        app.find("Date of birth 2008-12-15")
+        app.press("Submit")
+        app.find("Please upload an image.", pyatspi.ROLE_ALERT)
+        app.press("Upload PAN Card Image")
+        app.find("Choose a picture", pyatspi.ROLE_DIALOG)
+        app.find("pan.jpg")
+        app.check_screen("picture picker")
+        app.press("pan.jpg")
+        app.find("Crop Photo", pyatspi.ROLE_HEADING)
+        app.check_screen("cropper")
+        app.press("Use Photo")
+        app.find("Verify PAN Card", pyatspi.ROLE_HEADING)
+        app.press("Submit")
+        app.find("Verify Account", pyatspi.ROLE_HEADING, timeout=20)
+        app.find("ABCDE1234F")
+        app.find("Pending")
+        app.check_screen("hub after the PAN card")
+        j.step("the PAN card, its fields and its photo are sent for review")
+
+
+main(journey)

@@ -1,0 +1,490 @@
+"""Drives the shipped app from outside, as a screen reader user does.
+
+The app is the release binary started through its own main(), with its real desktop adapters, in an X window, against
+the sandbox. Controls are found only through AT-SPI, by name and role, and are pressed through AT-SPI's press action;
+text is typed on the keyboard into the field that AT-SPI focused. Run it inside `session`, one app session a process:
+the AT-SPI client keeps to the first D-Bus bus it meets.
+"""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+import pyatspi  # noqa: F401  (journeys take it from here)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEMO_MOBILE = "9000000001"
+DEMO_PASSWORD = "Demo@1234"
+
+# Roles of what a user can act on; each must have a name and the press action (fields: focus and typing).
+PRESSABLE = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_LINK, pyatspi.ROLE_COMBO_BOX,
+    pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_LIST_ITEM,
+}
+FIELDS = {pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_SPIN_BUTTON}
+TEXTS = {pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_HEADING, pyatspi.ROLE_PARAGRAPH}
+# A box may reach this many pixels past another's edge before the two count as overlapping: glyphs' boxes touch.
+SLACK = 2
+
+
+class Failure(AssertionError):
+    pass
+
+
+class Node:
+    """What one walk of the tree saw of an accessible."""
+
+    def __init__(self, acc, role, name, states, box, parent):
+        self.acc, self.role, self.name, self.states, self.box, self.parent = acc, role, name, states, box, parent
+
+    @property
+    def role_name(self):
+        return pyatspi.Accessible.getRoleName(self.acc) if self.acc else ""
+
+    def has(self, state):
+        return self.states.contains(state)
+
+    def __repr__(self):
+        return f"{self.role_name} {self.name!r} at {self.box}"
+
+
+def free_port():
+    import socket
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Sandbox:
+    """The stand-in servers, with a known demo password; keeps every OTP that it prints."""
+
+    def __init__(self, bin_dir, folder, port=None):
+        self.folder = folder
+        args = [os.path.join(bin_dir, "vornik-sandbox"), "--data-dir", os.path.join(folder, "sandbox"),
+                "--demo-password", DEMO_PASSWORD]
+        if port:
+            args += ["--port", str(port)]
+        self.process = subprocess.Popen(args, stdout=subprocess.PIPE, text=True)
+        line = self.process.stdout.readline()
+        if not line.startswith("listening on "):
+            raise Failure(f"the sandbox did not start: {line!r}")
+        self.base = line.split()[-1]
+        self.port = int(self.base.rsplit(":", 1)[1])
+        self.otps = {}
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            found = re.match(r"OTP for (\S+): (\d+)", line)
+            if found:
+                self.otps[found.group(1)] = found.group(2)
+
+    def otp(self, to, timeout=10):
+        deadline = time.monotonic() + timeout
+        while to not in self.otps:
+            if time.monotonic() > deadline:
+                raise Failure(f"no OTP was sent to {to}")
+            time.sleep(0.05)
+        return self.otps.pop(to)
+
+    def post(self, path, body):
+        import json
+        import urllib.request
+        request = urllib.request.Request(self.base + path, data=json.dumps(body).encode(),
+                                         headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request, timeout=10) as reply:
+            return json.load(reply)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(10)
+
+
+class App:
+    """The release binary in its own X window, seen through AT-SPI."""
+
+    def __init__(self, bin_dir=None, width=390, env=None, sandbox=None, folder=None, args=()):
+        self.bin_dir = bin_dir or os.environ.get("VORNIK_BIN") or os.path.join(HERE, "../../build/release/bin")
+        self.folder = folder or tempfile.mkdtemp(prefix="vornik-")
+        self.sandbox = sandbox or Sandbox(self.bin_dir, self.folder)
+        self.width = width
+        self.env = dict(os.environ, **(env or {}))
+        self.args = list(args)
+        self.settings = os.path.join(self.folder, "settings.ini")
+        with open(self.settings, "w") as file:
+            base = self.sandbox.base
+            file.write(f"api-base={base}/\nsupport-base={base}/\nlink-base={base}/links/\n"
+                       f"website-url={base}/pages/about-us\npackage-url={base}/pages/about-us\n")
+        self.process = None
+        self.root = None
+        self.step = 0
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, kind, value, trace):
+        if kind and os.environ.get("VORNIK_OUTSIDE_SHOTS"):
+            self.screenshot(os.path.join(os.environ["VORNIK_OUTSIDE_SHOTS"], "failure.png"))
+        self.stop()
+        self.sandbox.stop()
+
+    def start(self):
+        self.log = open(os.path.join(self.folder, "app.log"), "a")
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(
+            [os.path.join(self.bin_dir, "fantasy-vornik"), "--data-dir", os.path.join(self.folder, "app"),
+             "--settings", self.settings, *self.args],
+            env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.root = self._find_window(timeout=30)
+        if self.width != 390:
+            self.resize(self.width)
+        return self
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.root = None
+
+    def kill(self):
+        self.process.send_signal(signal.SIGKILL)
+        self.process.wait()
+        self.root = None
+
+    def _find_window(self, timeout):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise Failure(f"the app ended with status {self.process.returncode}:\n{self.output()}")
+            desktop = pyatspi.Registry.getDesktop(0)
+            for index in range(desktop.childCount):
+                try:
+                    application = desktop.getChildAtIndex(index)
+                    if application and application.get_process_id() == self.process.pid:
+                        for window in application:
+                            if window and window.getRole() == pyatspi.ROLE_FRAME:
+                                return window
+                except Exception:
+                    continue
+            time.sleep(0.1)
+        raise Failure("the app's window never reached the screen reader")
+
+    def output(self):
+        self.log.flush()
+        with open(os.path.join(self.folder, "app.log")) as file:
+            return file.read()
+
+    # What is on the screen
+
+    def nodes(self):
+        """Every showing accessible of the window, in the tree's order."""
+        found = []
+
+        def walk(acc, parent):
+            try:
+                states = acc.getState()
+                if not states.contains(pyatspi.STATE_SHOWING):
+                    return
+                role = acc.getRole()
+                try:
+                    extents = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    box = (extents.x, extents.y, extents.width, extents.height)
+                except NotImplementedError:
+                    box = None
+                node = Node(acc, role, acc.name or "", states, box, parent)
+                found.append(node)
+                for index in range(acc.childCount):
+                    child = acc.getChildAtIndex(index)
+                    if child:
+                        walk(child, node)
+            except Exception:
+                # A node that left while it was read.
+                return
+
+        walk(self.root, None)
+        return found
+
+    def settled(self, timeout=5):
+        """The showing nodes once two walks in a row see them in the same places: a walk reads one node after
+        another, so a page that still slides in would seem to come apart."""
+        deadline = time.monotonic() + timeout
+        last = None
+        while True:
+            nodes = [n for n in self.nodes() if self._inside(n)]
+            seen = [(n.role, n.name, n.box) for n in nodes]
+            if seen == last or time.monotonic() > deadline:
+                return nodes
+            last = seen
+            time.sleep(0.15)
+
+    def window_box(self):
+        extents = self.root.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (extents.x, extents.y, extents.width, extents.height)
+
+    def _matches(self, node, name, role):
+        if role is not None and node.role not in (role if isinstance(role, (set, tuple, list)) else {role}):
+            return False
+        if isinstance(name, re.Pattern):
+            return bool(name.fullmatch(node.name))
+        return node.name == name
+
+    def find_all(self, name, role=None):
+        return [node for node in self.nodes() if self._matches(node, name, role)]
+
+    def find(self, name, role=None, timeout=15, index=0):
+        deadline = time.monotonic() + timeout
+        while True:
+            found = [n for n in self.find_all(name, role) if self._inside(n)]
+            if len(found) > index:
+                return found[index]
+            if time.monotonic() > deadline:
+                raise Failure(f"nothing named {name!r} with role {role} is on the screen; it shows:\n"
+                              + "\n".join(map(repr, self.nodes())))
+            time.sleep(0.1)
+
+    def has(self, name, role=None):
+        return any(self._inside(n) for n in self.find_all(name, role))
+
+    def wait_gone(self, name, role=None, timeout=15):
+        deadline = time.monotonic() + timeout
+        while self.has(name, role):
+            if time.monotonic() > deadline:
+                raise Failure(f"{name!r} is still on the screen")
+            time.sleep(0.1)
+
+    def _inside(self, node):
+        if node.box is None:
+            return True
+        x, y, w, h = node.box
+        wx, wy, ww, wh = self.window_box()
+        return x < wx + ww and y < wy + wh and x + w > wx and y + h > wy
+
+    # Acting
+
+    def press(self, name, role=None, timeout=15, index=0):
+        deadline = time.monotonic() + timeout
+        while True:
+            node = self.find(name, role, timeout=max(0.1, deadline - time.monotonic()), index=index)
+            if node.has(pyatspi.STATE_SENSITIVE) and node.has(pyatspi.STATE_ENABLED):
+                break
+            if time.monotonic() > deadline:
+                raise Failure(f"{node} cannot be pressed: it is disabled")
+            time.sleep(0.1)
+        action = node.acc.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        for wanted in ("Press", "press", "Toggle", "toggle", "SetFocus", "setFocus"):
+            if wanted in names:
+                action.doAction(names.index(wanted))
+                return node
+        raise Failure(f"{node} has no press action, only {names}")
+
+    def focus(self, name, role=None, timeout=15):
+        node = self.find(name, role or FIELDS, timeout=timeout)
+        if not node.acc.queryComponent().grabFocus():
+            raise Failure(f"{node} took no focus")
+        deadline = time.monotonic() + 5
+        while not node.acc.getState().contains(pyatspi.STATE_FOCUSED):
+            if time.monotonic() > deadline:
+                raise Failure(f"{node} did not show the focus")
+            time.sleep(0.05)
+        return node
+
+    def type(self, name, text, role=None, clear=True):
+        """Types into the field of that name as a keyboard would."""
+        node = self.focus(name, role)
+        if clear:
+            self.keys("ctrl+a", "BackSpace")
+        self._take_keyboard()
+        subprocess.run(["xdotool", "type", "--delay", "5", "--", text], check=True)
+        deadline = time.monotonic() + 5
+        while True:
+            shown = self.text_of(node)
+            # A password field shows dots, so only its length can be compared.
+            if shown == text or (node.role == pyatspi.ROLE_PASSWORD_TEXT and len(shown) == len(text)):
+                return node
+            if time.monotonic() > deadline:
+                raise Failure(f"{node} holds {shown!r} after typing {text!r}")
+            time.sleep(0.05)
+
+    def keys(self, *names):
+        self._take_keyboard()
+        subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
+
+    def _take_keyboard(self):
+        # There is no window manager to give the window the keyboard.
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.x_window()], check=True)
+
+    def back(self):
+        self.keys("Escape")
+
+    def text_of(self, node):
+        try:
+            text = node.acc.queryText()
+            return text.getText(0, text.characterCount)
+        except NotImplementedError:
+            return node.name
+
+    def scroll_to(self, name, role=None, timeout=15):
+        """Brings a control into view the way a screen reader does, by focusing it."""
+        for node in self.find_all(name, role):
+            try:
+                node.acc.queryComponent().grabFocus()
+            except Exception:
+                pass
+        return self.find(name, role, timeout=timeout)
+
+    # Checks of a screen
+
+    def check_screen(self, label=""):
+        """Every control on the screen is named and can be pressed; every text lies inside the window and
+        over no other text."""
+        self.step += 1
+        nodes = self.settled()
+        problems = []
+        for node in nodes:
+            if node.role in PRESSABLE | FIELDS and not node.name.strip():
+                problems.append(f"a {node.role_name} without a name: {node}")
+            if node.role in PRESSABLE:
+                try:
+                    action = node.acc.queryAction()
+                    if action.nActions == 0:
+                        problems.append(f"no action on {node}")
+                except NotImplementedError:
+                    problems.append(f"no action on {node}")
+        wx, wy, ww, wh = self.window_box()
+        texts = [n for n in nodes if n.role in TEXTS and n.box and n.name.strip() and n.box[2] > 0 and n.box[3] > 0]
+        for node in texts:
+            x, y, w, h = node.box
+            if x < wx - SLACK or x + w > wx + ww + SLACK:
+                problems.append(f"a text reaches out of the window's sides: {node}")
+        for i, first in enumerate(texts):
+            for second in texts[i + 1:]:
+                # A dialog or a toast lies over the screen on purpose.
+                if layer(first) is layer(second) and overlap(first.box, second.box):
+                    problems.append(f"two texts overlap: {first} and {second}")
+        for node in nodes:
+            if node.role != pyatspi.ROLE_LIST:
+                continue
+            rows = [n for n in nodes if n.parent is node and n.box and n.box[3] > 0]
+            for before, after in zip(rows, rows[1:]):
+                # Down the list: nothing is read after what lies under it. Cards side by side read one by one.
+                bx, by, bw, bh = before.box
+                ax, ay, aw, ah = after.box
+                if ay + ah <= by + SLACK and min(ax + aw, bx + bw) - max(ax, bx) > SLACK:
+                    problems.append(f"a list reads {after} after {before}")
+        if problems:
+            raise Failure(f"screen {label or self.step}:\n" + "\n".join(problems))
+        return nodes
+
+    # Pictures and size
+
+    def x_window(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                               capture_output=True, text=True).stdout.split()
+        if not found:
+            raise Failure("the app has no visible X window")
+        return found[-1]
+
+    def resize(self, width, height=844):
+        subprocess.run(["xdotool", "windowsize", self.x_window(), str(width), str(height)], check=True)
+        deadline = time.monotonic() + 5
+        while self.window_box()[2] != width:
+            if time.monotonic() > deadline:
+                raise Failure(f"the window did not take the width {width}")
+            time.sleep(0.05)
+        self.width = width
+        time.sleep(0.3)
+
+    def picture(self, name):
+        """Keeps a picture of the window when VORNIK_OUTSIDE_SHOTS names a folder for them."""
+        folder = os.environ.get("VORNIK_OUTSIDE_SHOTS")
+        if folder:
+            self.screenshot(os.path.join(folder, f"{name}-{self.width}.png"))
+
+    def screenshot(self, path):
+        os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+        subprocess.run(["import", "-window", self.x_window(), path], check=True, capture_output=True)
+        return path
+
+    def settle(self, seconds=0.4):
+        time.sleep(seconds)
+
+
+LAYERS = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_NOTIFICATION}
+
+
+def layer(node):
+    while node.parent is not None and node.role not in LAYERS:
+        node = node.parent
+    return node
+
+
+def overlap(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    across = min(ax + aw, bx + bw) - max(ax, bx)
+    down = min(ay + ah, by + bh) - max(ay, by)
+    return across > SLACK and down > SLACK
+
+
+def sign_in(app, mobile=DEMO_MOBILE, password=DEMO_PASSWORD):
+    app.type("Mobile number or e-mail", mobile)
+    app.type("Password", password)
+    app.press("I confirm that I am 18 or older")
+    app.press("Sign In")
+
+
+def pass_welcome(app):
+    """Leaves the first sign-in's tour and the banners' dialog, whichever show."""
+    app.find("Home")
+    deadline = time.monotonic() + 6
+    while time.monotonic() < deadline:
+        if app.has("Skip", pyatspi.ROLE_PUSH_BUTTON):
+            app.press("Skip", pyatspi.ROLE_PUSH_BUTTON)
+        elif app.has("What's on", pyatspi.ROLE_DIALOG):
+            app.press("Close", pyatspi.ROLE_PUSH_BUTTON)
+            app.wait_gone("What's on", pyatspi.ROLE_DIALOG)
+            return
+        time.sleep(0.2)
+
+
+class Journey:
+    """A named journey: prints one line for each passed step and the closing count that ctest shows."""
+
+    def __init__(self, name):
+        self.name = name
+        self.passed = 0
+
+    def __enter__(self):
+        return self
+
+    def step(self, text):
+        self.passed += 1
+        print(f"ok {self.passed} {text}", flush=True)
+
+    def __exit__(self, kind, value, trace):
+        if kind:
+            print(f"journey {self.name}: failed after {self.passed} steps", flush=True)
+            return False
+        print(f"journey {self.name}: {self.passed} passed, 0 failed", flush=True)
+        return False
+
+
+def main(journey):
+    """Runs one journey function given an App, reporting as a test."""
+    try:
+        journey()
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr, flush=True)
+        sys.exit(1)

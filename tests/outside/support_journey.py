@@ -1,0 +1,46 @@
+"""A support ticket raised and followed, and the ticket lists' tabs."""
+
+import re
+
+from screenreader import App, Journey, main, pass_welcome, pyatspi, sign_in
+
+ISSUE = "My deposit of 600 shows as pending."
+
+
+def journey():
+    with Journey("support") as j, App() as app:
+        sign_in(app)
+        pass_welcome(app)
+        app.press("More")
+        app.press("Contact Us")
+        app.press("Support")
+        app.find("Support", pyatspi.ROLE_HEADING)
+        app.find("Deposits and withdrawals, open")
+        app.check_screen("tickets")
+        j.step("the tickets are listed")
+
+        app.press("Closed")
+        app.wait_gone("Deposits and withdrawals, open")
+        app.find("KYC verification, close")
+        app.check_screen("closed tickets")
+        app.press("All")
+        app.find("Deposits and withdrawals, open")
+        app.check_screen("all tickets again")
+        j.step("the tabs show their tickets and only theirs")
+
+        app.press("Chat With Us")
+        app.find("New Ticket", pyatspi.ROLE_HEADING)
+        app.type("Your issue", ISSUE)
+        app.check_screen("new ticket")
+        app.press("Submit")
+        app.find(ISSUE, timeout=20)
+        app.check_screen("after the ticket")
+        j.step("a new ticket is sent and shown")
+
+        app.press(re.compile(r"Account and sign-in, .*"))
+        app.find(ISSUE)
+        app.check_screen("the ticket's messages")
+        j.step("the ticket opens with its message")
+
+
+main(journey)

@@ -1,0 +1,35 @@
+"""Every tab of the bottom bar, at the narrowest, the usual and the widest phone width, with either renderer."""
+
+from screenreader import App, Journey, main, pass_welcome, sign_in
+
+TABS = [("Home", "Find a match"), ("Matches", "Upcoming"), ("My Keys", "Level 1"), ("Wallet", "Total balance"),
+        ("More", "Logout")]
+
+
+def every_tab(app, width):
+    app.resize(width)
+    for tab, shown in TABS:
+        app.press(tab)
+        app.find(shown)
+        app.check_screen(f"{tab} at {width} px")
+        app.picture(tab)
+
+
+def journey():
+    with Journey("tabs") as j, App() as app:
+        sign_in(app)
+        pass_welcome(app)
+        for width in (390, 320, 480):
+            every_tab(app, width)
+            j.step(f"every tab is named and laid out at {width} px")
+
+        app.stop()
+        app.env["QT_QUICK_BACKEND"] = "software"
+        app.start()
+        pass_welcome(app)
+        for width in (320, 480):
+            every_tab(app, width)
+        j.step("and so with the software renderer")
+
+
+main(journey)
