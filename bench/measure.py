@@ -322,8 +322,19 @@ def scrolled_frame(bin_dir, env, folder, rows):
     return statistics.median(costs) if costs else float("nan")
 
 
+def sign_in_reply_ms(sandbox):
+    """How long the sandbox takes to answer a sign-in, which Home's first opening waits for."""
+    times = []
+    for _ in range(5):
+        begun = time.monotonic_ns()
+        sandbox.post("/api/v1/auth/login", {"email": DEMO_MOBILE, "password": DEMO_PASSWORD, "fcm_token": "", "device_type": 0})
+        times.append((time.monotonic_ns() - begun) / 1e6)
+    return statistics.median(times)
+
+
 def measure(bin_dir, env, sandbox, folder):
     starts = start_runs(bin_dir, sandbox, env, folder)
+    starts["sign_in_reply_ms"] = sign_in_reply_ms(sandbox)
     driven = driven_runs(bin_dir, sandbox, env, folder)
     openings = driven.pop("openings")
     figures = {
