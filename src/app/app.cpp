@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/frame_trace.h"
 #include "app/main_scene.h"
 #include "core/server/server_communication.h"
 #include "core/startup/fcm_manager.h"
@@ -51,6 +52,7 @@ App::App(device::Device& device, scene::Clock& clock, core::Settings settings)
     _engine.setInitialProperties({{"app", QVariant::fromValue(this)}});
     _engine.load(QUrl("qrc:/qt/qml/Vornik/App/AppWindow.qml"));
     window().installEventFilter(&_oneFinger);
+    traceFrames(window(), stage);
 }
 
 App::~App()

@@ -35,6 +35,8 @@ int main(int argc, char** argv)
     const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());
     desktop::prepareProcess();
+    // The journeys show pages in this process.
+    desktop::preparePageProcess();
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -26,7 +26,10 @@ ScreenPage {
 
         Connections {
             target: root.web
+            // Only some web views pass the back key on.
+            ignoreUnknownSignals: true
             function onPageFinished(url) { root.screen.pageFinished(url) }
+            function onBackPressed() { root.screen.btn_back.click() }
         }
 
         Loading { anchors.centerIn: parent; visible: root.web?.loading ?? false }

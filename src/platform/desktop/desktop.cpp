@@ -12,6 +12,7 @@
 #include "platform/desktop/network_http.h"
 #include "platform/desktop/no_apple_sign_in.h"
 #include "platform/desktop/package_installer.h"
+#include "platform/desktop/page_window.h"
 #include "platform/desktop/preference_file.h"
 #include "platform/desktop/sound_effects.h"
 #include "platform/device/device.h"
@@ -23,6 +24,13 @@
 namespace desktop {
 
 void prepareProcess()
+{
+    // Web pages are shown by a process of their own, so this one asks for no GL context shared with the browser engine:
+    // that would cost a GL context and its drivers before the first frame, even with the software renderer.
+    qmlRegisterType<PageWindow>("Vornik.Desktop", 1, 0, "PageWindow");
+}
+
+void preparePageProcess()
 {
     // The browser engine is loaded with the first page, too late to ask for this itself.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -27,6 +27,8 @@ struct Options {
 
 /// Has to run before the `QGuiApplication` exists.
 void prepareProcess();
+/// The same, for a process that shows web pages itself rather than through the page process.
+void preparePageProcess();
 
 /// True when an app already runs on this data folder. That app then gets the link, if there is one, and raises its
 /// window. Needs a `QCoreApplication`.

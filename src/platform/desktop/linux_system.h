@@ -28,7 +28,7 @@ public:
     void setClipboard(const QString& text) override;
 
     QString launchLink() const override { return _launchLink; }
-    QUrl webViewComponent() const override { return QUrl("qrc:/desktop/WebPage.qml"); }
+    QUrl webViewComponent() const override { return QUrl("qrc:/desktop/PageWindow.qml"); }
 
 private:
     void follow(Qt::ApplicationState state);

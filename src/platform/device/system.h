@@ -45,6 +45,7 @@ public:
     virtual QString launchLink() const = 0;
 
     /// A QML item that shows the page at its `address` (url), has `loading` (bool) and emits `pageFinished(url)`.
+    /// It may also emit `backPressed()`, for a back key that the page took from the window.
     virtual QUrl webViewComponent() const = 0;
 
 signals:

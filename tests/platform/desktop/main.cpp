@@ -37,6 +37,8 @@ int main(int argc, char** argv)
     }
 
     desktop::prepareProcess();
+    // One test shows the page in this process, as the page process does.
+    desktop::preparePageProcess();
     const QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,7 +4,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickView>
+#include <QScreen>
 #include <QSignalSpy>
 
 /// These need a display and a session bus of their own, which ctest gives them.
@@ -71,7 +73,8 @@ TEST_F(OnADesktop, APageShowsAndStaysOnTheWeb)
         finished.reset();
         view.setSource({});
         view.setInitialProperties({{"address", QUrl(site.url("start"))}});
-        view.setSource(device().system.webViewComponent());
+        // The page as the page process shows it.
+        view.setSource(QUrl("qrc:/desktop/WebPage.qml"));
         finished.emplace(view.rootObject(), SIGNAL(pageFinished(QUrl)));
         return eventually([&] { return !finished->isEmpty() && view.grabWindow().pixelColor(200, 400) == Qt::green; });
     };
@@ -101,6 +104,44 @@ TEST_F(OnADesktop, APageShowsAndStaysOnTheWeb)
 
     // The engine reports on its own start; only what is said of our page counts.
     warnings = warnings.filter("WebPage.qml");
+}
+
+TEST_F(OnADesktop, APageIsShownInTheWindowByAProcessOfItsOwn)
+{
+    SocketServer site;
+    site.answerWith({SocketServer::reply(200, "<link rel=icon href=data:,><body style='background:lime'>",
+                                         "Content-Type: text/html\r\n")});
+    QQuickView view;
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(390, 844);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.setInitialProperties({{"address", QUrl(site.url("start"))}});
+    view.setSource(device().system.webViewComponent());
+    QQuickItem* page = view.rootObject();
+    ASSERT_TRUE(page);
+    QSignalSpy finished(page, SIGNAL(pageFinished(QUrl)));
+    EXPECT_TRUE(page->property("loading").toBool());
+
+    // The page's window belongs to the other process, so only the screen shows it.
+    const auto showsPage = [&] {
+        const QRect box = view.geometry();
+        return view.screen()->grabWindow(0, box.x(), box.y(), box.width(), box.height()).toImage().pixelColor(200, 400)
+            == Qt::green;
+    };
+    ASSERT_TRUE(eventually([&] { return !finished.isEmpty() && showsPage(); }));
+    EXPECT_EQ(finished[0][0].toUrl().toString(), site.url("start"));
+    EXPECT_FALSE(page->property("loading").toBool());
+    EXPECT_FALSE(isLoaded("WebEngine"));
+
+    // Whatever covers the page takes its input, so the page gives way.
+    page->setEnabled(false);
+    EXPECT_TRUE(eventually([&] { return !showsPage(); }));
+    page->setEnabled(true);
+    EXPECT_TRUE(eventually(showsPage));
+
+    view.setSource({});
+    EXPECT_TRUE(eventually([] { return qApp->findChildren<QProcess*>().isEmpty(); }));
 }
 
 TEST_F(OnADesktop, SoundsAreHeardUnlessMuted)

@@ -1,0 +1,130 @@
+#include "platform/desktop/page_window.h"
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace desktop {
+
+PageWindow::PageWindow(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+PageWindow::~PageWindow()
+{
+    if (!_process)
+        return;
+    // The process ends when its input does. It is not waited for; one that hangs is ended a little later.
+    _process->disconnect(this);
+    _process->closeWriteChannel();
+    QObject::connect(_process, &QProcess::finished, _process, &QObject::deleteLater);
+    QTimer::singleShot(3000, _process, [process = _process] { process->kill(); });
+}
+
+QString PageWindow::program()
+{
+    return QCoreApplication::applicationDirPath() + "/fantasy-vornik-page";
+}
+
+void PageWindow::setAddress(const QUrl& address)
+{
+    if (_address == address)
+        return;
+    _address = address;
+    emit addressChanged();
+    setLoading(true);
+    if (_process)
+        send("open " + address.toEncoded());
+    else
+        start();
+    follow();
+}
+
+void PageWindow::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange) {
+        QObject::disconnect(_frames);
+        // What moves the item, such as a page sliding in, moves it between frames.
+        if (data.window)
+            _frames = connect(data.window, &QQuickWindow::afterAnimating, this, &PageWindow::follow);
+        start();
+    }
+    if (change == ItemVisibleHasChanged || change == ItemEnabledHasChanged)
+        follow();
+}
+
+void PageWindow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    follow();
+}
+
+void PageWindow::start()
+{
+    if (_process || !window() || _address.isEmpty())
+        return;
+    _process = new QProcess(qApp);
+    _process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(_process, &QProcess::readyReadStandardOutput, this, &PageWindow::hear);
+    connect(_process, &QProcess::finished, this, [this] { setLoading(false); });
+    connect(_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            qWarning().noquote() << "Cannot show web pages:" << _process->errorString();
+            setLoading(false);
+        }
+    });
+    _process->start(program(), {QString::number(window()->winId())});
+    send("open " + _address.toEncoded());
+}
+
+void PageWindow::hear()
+{
+    while (_process->canReadLine()) {
+        const QByteArray line = _process->readLine().trimmed();
+        const qsizetype space = line.indexOf(' ');
+        const QByteArray word = space < 0 ? line : line.left(space);
+        const QByteArray rest = space < 0 ? QByteArray() : line.mid(space + 1);
+        if (word == "loading")
+            setLoading(rest == "1");
+        else if (word == "finished")
+            emit pageFinished(QUrl::fromEncoded(rest));
+        else if (word == "back")
+            emit backPressed();
+    }
+}
+
+void PageWindow::follow()
+{
+    if (!_process)
+        return;
+    const QRect placed = mapRectToScene(boundingRect()).toAlignedRect();
+    if (placed != _placed) {
+        _placed = placed;
+        send(
+            QString::asprintf("place %d %d %d %d", placed.x(), placed.y(), placed.width(), placed.height()).toLatin1());
+    }
+    const bool shown = isVisible() && isEnabled() && !_loading && !placed.isEmpty();
+    if (shown != _shown) {
+        _shown = shown;
+        send(shown ? "show 1" : "show 0");
+    }
+}
+
+void PageWindow::send(const QByteArray& line)
+{
+    if (_process)
+        _process->write(line + '\n');
+}
+
+void PageWindow::setLoading(bool loading)
+{
+    if (_loading == loading)
+        return;
+    _loading = loading;
+    emit loadingChanged();
+    follow();
+}
+
+} // namespace desktop

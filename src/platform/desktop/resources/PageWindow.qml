@@ -1,0 +1,4 @@
+import Vornik.Desktop
+
+// The page, shown by a process of its own.
+PageWindow {}
