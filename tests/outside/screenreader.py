@@ -430,6 +430,14 @@ def layer(node):
     return node
 
 
+class Started(App):
+    """A program started some other way, seen through AT-SPI as the app is."""
+
+    def __init__(self, process, width=390):
+        self.process, self.width, self.step = process, width, 0
+        self.root = self._find_window(timeout=30)
+
+
 def overlap(a, b):
     ax, ay, aw, ah = a
     bx, by, bw, bh = b
