@@ -2,7 +2,7 @@
 
 import re
 
-from screenreader import App, Journey, main, pass_welcome, pyatspi, sign_in
+from screenreader import App, Failure, Journey, main, pass_welcome, pyatspi, sign_in
 
 ISSUE = "My deposit of 600 shows as pending."
 
@@ -31,6 +31,14 @@ def journey():
         app.press("Chat With Us")
         app.find("New Ticket", pyatspi.ROLE_HEADING)
         app.press("Issue concern Account and sign-in", pyatspi.ROLE_COMBO_BOX)
+        app.find("KYC verification")
+        # Under the open options, what a tap cannot reach reads as disabled, and a press does nothing.
+        if app.find("Submit").has(pyatspi.STATE_SENSITIVE):
+            raise Failure("the page under the open options reads as if it could be pressed")
+        app.find("Submit").acc.queryAction().doAction(0)
+        app.settle()
+        if app.find_all(re.compile(".+"), pyatspi.ROLE_ALERT):
+            raise Failure("a press reached the page under the open options")
         app.press("KYC verification")
         app.find("Issue concern KYC verification", pyatspi.ROLE_COMBO_BOX)
         app.type("Your issue", ISSUE)

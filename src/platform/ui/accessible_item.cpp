@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <utility>
 
@@ -53,6 +54,28 @@ bool isSpareRow(const QQuickItem& item)
     QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem*, there), Q_ARG(qreal, centre.x()),
                               Q_ARG(qreal, centre.y()));
     return there != row;
+}
+
+/// Whether an open modal popup, such as a dropdown's options, lies over the item: a tap cannot reach it then, though
+/// the item stays enabled.
+bool isUnderModalPopup(const QQuickItem& item)
+{
+    const QQuickWindow* window = item.window();
+    if (!window)
+        return false;
+    for (const QQuickItem* layer : window->contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (const QQuickItem* shown : layer->childItems()) {
+            const QObject* popup = shown->parent();
+            if (!shown->isVisible() || !popup || !popup->property("modal").toBool()
+                || !popup->property("opened").toBool())
+                continue;
+            if (!shown->isAncestorOf(&item) && shown != &item)
+                return true;
+        }
+    }
+    return false;
 }
 
 class AccessibleItem final : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -117,7 +140,7 @@ public:
         QAccessible::State state = _inner->state();
         if (!_item)
             return state;
-        if (!_item->isEnabled()) {
+        if (!_item->isEnabled() || isUnderModalPopup(*_item)) {
             state.disabled = true;
             state.focusable = false;
         }
@@ -146,7 +169,13 @@ public:
         names.removeDuplicates();
         return names;
     }
-    void doAction(const QString& name) override { _inner->actionInterface()->doAction(name); }
+    void doAction(const QString& name) override
+    {
+        // A press must not reach what a tap could not.
+        if (_item && isUnderModalPopup(*_item))
+            return;
+        _inner->actionInterface()->doAction(name);
+    }
     QStringList keyBindingsForAction(const QString& name) const override
     {
         return _inner->actionInterface()->keyBindingsForAction(name);
