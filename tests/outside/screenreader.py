@@ -289,6 +289,12 @@ class App:
                 return node
         raise Failure(f"{node} has no press action, only {names}")
 
+    def visit(self, name, shows, role=None, label=None):
+        """Presses a control, waits for what it opens and checks that screen."""
+        self.press(name)
+        self.find(shows, role)
+        return self.check_screen(label or name)
+
     def focus(self, name, role=None, timeout=15):
         node = self.find(name, role or FIELDS, timeout=timeout)
         if not node.acc.queryComponent().grabFocus():
