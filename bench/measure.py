@@ -10,6 +10,7 @@ renderer and once with the software one. BENCH_RUNS, BENCH_TOURS and BENCH_LAPS 
 """
 
 import json
+import re
 import os
 import sqlite3
 import statistics
@@ -19,7 +20,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../tests/outside"))
-from screenreader import DEMO_MOBILE, DEMO_PASSWORD, PRESSABLE, App, Failure, Sandbox, pass_welcome, pyatspi  # noqa: E402,E501
+from screenreader import (DEMO_MOBILE, DEMO_PASSWORD, PRESSABLE, App, Failure, Sandbox, pass_welcome,  # noqa: E402
+                          picture_in_home, pyatspi)
 
 FRAME_MS = 1000 / 60
 RENDERERS = {"default": {}, "software": {"QT_QUICK_BACKEND": "software"}}
@@ -164,15 +166,35 @@ def at_rest(app, frames):
     return len(frames.between(begun, ended)), cpu_ms(app.process.pid) - cpu
 
 
-# The tour: from each tab, the screens that one press opens, but the web pages. Each is left with the back key.
-TOUR = {
-    "Home": ["Leaderboard", "News", "Notifications", "Profile", "Buy Bronze keys", "What if I lose?", "Play"],
-    "Matches": ["My Matches", "KAV vs MAL"],
-    "My Keys": ["Buy at level 1", "Redeem at level 8"],
-    "Wallet": ["Add Cash", "Withdraw", "Key History", "Transaction History"],
-    "More": ["Invite Friends", "Verify Account", "Gaming Controls", "Contact Us", "TDS Report", "GST Report",
-             "Settings", "Policies"],
+# The screens that the tour opens, each from a press through the screen reader, and leaves with the back key or its
+# own close control. Left out: the web pages (OpenURLScreen); screens that only odd states show (Maintenance while the
+# servers are down, UpdatePoup when a newer version is required, the sign-ins through a browser or Apple's); the parts
+# that others place inside themselves (MyStats, JoinedContestList, MyTeam, TutorialManager and the social sign-in
+# panels); and what only lies over the screens (HomeBottomBar, Overlay, PopUpManager, Toast).
+SCREENS = {
+    "LoginController", "OtpPanel", "ChangePassword", "SaveTeamName", "DatePicker",
+    "Home", "BannerPanel", "PoupPanel", "LeaderBoard", "News", "NotificationShow", "ProfileInfo", "EditProfile",
+    "UpdatePassword", "BuyKey",
+    "MatchesList", "MyContest", "ConfirmationJoinContest", "PlayerList", "PlayerDetails", "ChooseCaptian", "Preview",
+    "KabaddiPreview", "KabaddiPlayerList",
+    "LiveMatch", "CompareTeam", "PlayerPointsDetails", "HelpRequest", "SelectTeam",
+    "MyKeyPurchase", "ExitKey",
+    "MyBalance", "AddCash", "Withdrawal", "TransactionHistory", "KeyHistory", "FilterOption", "KeyHistoryDetails",
+    "MoreScreens", "Refer_Earn", "ShareSheet", "ReferList", "GamingControls", "SetDepositLimit", "Teak_A_Break",
+    "DeleteAccount", "Contact_Us", "TicketSupportPanel", "TicketRequestForm", "TicketMessagePanel", "Tdscontroller",
+    "Billingcontroller", "Setting", "Policies",
+    "VerifyAccount", "EmailVerification", "Otp_Verify", "ModeChooser", "PanVerification", "AddharVerification",
+    "PanCardDigi", "MyCropper", "Quorlex",
+    "ShowBreakTime",
 }
+
+
+# The first control of a screen that is not its back button.
+ANY_BUT_BACK = re.compile(r"(?!Back$).+")
+PICTURE = "pan.jpg"
+# Not yet signed up, but known to the partner platform, which the sign-up asks about.
+PARTNER_MOBILE = "9000000002"
+MATCH = re.compile(r"\w+ vs \w+")
 
 
 def front(shows):
@@ -219,17 +241,192 @@ class Driven:
         pressed = sign_in(self.app)
         home = self.frames.first(pressed, lambda shows: front(shows) == "Home")
         self.openings.setdefault("Home", (home[0] - pressed) / 1e6)
-        pass_welcome(self.app)
+        # The banners' dialog waits for the first sign-in's tour, so it opens with the press that skips it.
+        pass_welcome(self.app, skip=lambda: self.open("Skip", timeout=5))
+
+    # The tour
+
+    def go(self, name, screen):
+        """Opens `screen` with the control of that name once it can be pressed; fails if it opens none or another."""
+        self.app.enabled(name, PRESSABLE)
+        opened = self.open(name)
+        if opened != screen:
+            raise Failure(f"{name!r} opened {opened}, not {screen}; the window shows:\n"
+                          + "\n".join(map(repr, self.app.nodes())))
+
+    def leave(self, screen, close=None):
+        """Goes back to `screen` with the back key, or with the close control of that name."""
+        begun = time.monotonic_ns()
+        if close:
+            self.app.press(close, PRESSABLE)
+        else:
+            self.app.back()
+        try:
+            self.frames.first(begun, lambda shows: front(shows) == screen, 10)
+        except Failure:
+            raise Failure(f"going back did not reach {screen}; it shows {self.shows()}") from None
+
+    def visit(self, name, screen, back_to, close=None):
+        self.go(name, screen)
+        self.leave(back_to, close)
 
     def tour(self):
-        for tab, controls in TOUR.items():
-            screen = self.open(tab) if tab != "Home" else "Home"
-            for control in controls:
-                if self.app.has(control, PRESSABLE) and self.open(control):
-                    self.back_to(screen)
-                if self.shows() != screen:
-                    self.open(tab)
-        self.open("Home")
+        """Every screen that the demo user reaches, from each tab; then, signed out, the ways in; then what only a new
+        user sees."""
+        for leg in (self.home, self.matches, self.keys, self.wallet, self.more, self.ways_in, self.new_user):
+            leg()
+        self.go("Home", "Home")
+
+    def home(self):
+        for name, screen in (("Redeem", "PoupPanel"), ("Leaderboard", "LeaderBoard"), ("News", "News"), ("Notifications", "NotificationShow"),
+                             ("Buy Bronze keys", "BuyKey")):
+            self.visit(name, screen, "Home")
+        self.go("Profile", "ProfileInfo")
+        self.go("Edit", "EditProfile")
+        self.visit("Change Password", "UpdatePassword", "EditProfile")
+        self.leave("ProfileInfo")
+        self.leave("Home")
+
+    def matches(self):
+        self.go("Matches", "MatchesList")
+        self.go("MAL vs SUN", "MyContest")
+        self.visit("Join", "ConfirmationJoinContest", "MyContest")
+        self.app.press(re.compile(r"My Teams\(\d+\)"))
+        self.go("Preview", "Preview")
+        self.go("Edit", "PlayerList")
+        self.visit(re.compile(r"About .*"), "PlayerDetails", "PlayerList")
+        self.visit("Next", "ChooseCaptian", "PlayerList")
+        self.leave("MyContest")
+        self.leave("MatchesList")
+        self.app.press("Live")
+        self.go(MATCH, "LiveMatch")
+        self.app.press("Level 1")
+        self.go("Compare", "CompareTeam")
+        self.visit(ANY_BUT_BACK, "PlayerPointsDetails", "CompareTeam")
+        self.leave("LiveMatch")
+        self.visit("Help", "HelpRequest", "LiveMatch", "Cancel")
+        self.leave("MatchesList")
+        self.app.press("Upcoming")
+        self.go("SUN vs ZAN", "MyContest")
+        self.app.press("Joined Levels")
+        self.app.press("Level 1")
+        self.visit("Switch Team", "SelectTeam", "MyContest")
+        self.leave("MatchesList")
+        # Kabaddi's builder and preview: its second match has a team, as cricket's has.
+        self.app.press("KABADDI")
+        self.app.wait_gone("MAL vs SUN")
+        match = self.app.find(MATCH, pyatspi.ROLE_PUSH_BUTTON, index=1).name
+        self.go(match, "MyContest")
+        self.app.press(re.compile(r"My Teams\(\d+\)"))
+        self.go("Preview", "KabaddiPreview")
+        self.go("Edit", "KabaddiPlayerList")
+        self.leave("MyContest")
+        self.leave("MatchesList")
+        self.app.press("CRICKET")
+
+    def keys(self):
+        self.go("My Keys", "MyKeyPurchase")
+        self.go("Redeem at level 8", "PoupPanel")
+        # Asks again before it cashes the keys out, so going back redeems nothing.
+        self.visit("Yes", "ExitKey", "MyKeyPurchase")
+
+    def wallet(self):
+        self.go("Wallet", "MyBalance")
+        for name, screen in (("Add Cash", "AddCash"), ("Withdraw", "Withdrawal"), ("Transaction History", "TransactionHistory")):
+            self.visit(name, screen, "MyBalance")
+        self.go("Key History", "KeyHistory")
+        self.go("Filter", "FilterOption")
+        self.app.press(re.compile(r"Transaction type .*"), pyatspi.ROLE_COMBO_BOX)
+        self.app.press("Win Key")
+        self.leave("KeyHistory", "Apply")
+        self.visit(re.compile(r"Won .*"), "KeyHistoryDetails", "KeyHistory")
+        self.leave("MyBalance")
+
+    def more(self):
+        self.go("More", "MoreScreens")
+        self.go("Invite Friends", "Refer_Earn")
+        self.visit("Share Invitation", "ShareSheet", "Refer_Earn")
+        self.visit("My Referrals", "ReferList", "Refer_Earn")
+        self.leave("MoreScreens")
+        self.go("Gaming Controls", "GamingControls")
+        for name, screen in (("Deposit Limit", "SetDepositLimit"), ("Take a Break", "Teak_A_Break"),
+                             ("Delete My Account", "DeleteAccount")):
+            self.visit(name, screen, "GamingControls")
+        self.leave("MoreScreens")
+        self.go("Contact Us", "Contact_Us")
+        self.go("Support", "TicketSupportPanel")
+        self.visit(re.compile(r".*, open"), "TicketMessagePanel", "TicketSupportPanel")
+        self.visit("Chat With Us", "TicketRequestForm", "TicketSupportPanel")
+        self.leave("Contact_Us")
+        self.leave("MoreScreens")
+        for name, screen in (("TDS Report", "Tdscontroller"), ("GST Report", "Billingcontroller"),
+                             ("Settings", "Setting"), ("Policies", "Policies"), ("Verify Account", "VerifyAccount")):
+            self.visit(name, screen, "MoreScreens")
+
+    def ways_in(self):
+        """Signed out: a forgotten password up to the new one, and a sign-up up to the new user's profile."""
+        if self.shows() != "MoreScreens":
+            self.go("More", "MoreScreens")
+        self.go("Logout", "LoginController")
+        self.app.press("Forgot password?")
+        self.app.type("Mobile number or e-mail", DEMO_MOBILE)
+        self.go("Send OTP", "OtpPanel")
+        self.app.type("OTP", self.app.sandbox.otp(DEMO_MOBILE))
+        self.go("Verify", "ChangePassword")
+        # Left before a new password is saved, so the demo user keeps its own.
+        self.leave("LoginController")
+        self.app.press("Sign Up", pyatspi.ROLE_PUSH_BUTTON)
+        self.app.type("Mobile number", PARTNER_MOBILE)
+        self.app.press("I am 18 or older and accept the Terms & Conditions")
+        self.go("Sign Up", "OtpPanel")
+        self.app.type("OTP", self.app.sandbox.otp(PARTNER_MOBILE))
+        self.go("Verify", "Quorlex")
+        self.go("No, Thanks", "SaveTeamName")
+        self.app.type("Name", "Meera Nair")
+        self.app.type("Team name", "Sethi XI")
+        self.go(re.compile(r"Date of birth .*"), "DatePicker")
+        self.leave("SaveTeamName", "OK")
+        self.app.press(re.compile(r"State .*"), pyatspi.ROLE_COMBO_BOX)
+        self.app.press("Goa")
+        self.app.type("Password", DEMO_PASSWORD)
+        self.app.type("Confirm password", DEMO_PASSWORD)
+        self.app.press("Save and Play")
+        self.app.press("Yes")
+        pass_welcome(self.app)
+
+    def new_user(self):
+        """What only a user that has just signed up still lacks: the verifications."""
+        picture_in_home(PICTURE)
+        self.go("More", "MoreScreens")
+        self.go("Verify Account", "VerifyAccount")
+        self.go("Verify E-mail", "EmailVerification")
+        mail = "kabir@example.com"
+        self.app.type("E-mail", mail)
+        self.go("Send OTP", "Otp_Verify")
+        self.app.type("OTP", self.app.sandbox.otp(mail))
+        self.leave("VerifyAccount", "Verify")
+        self.go("Verify PAN card", "ModeChooser")
+        self.go("Upload manually", "PanVerification")
+        self.app.press("Upload PAN Card Image")
+        self.go(PICTURE, "MyCropper")
+        self.leave("PanVerification")
+        self.leave("VerifyAccount")
+        self.go("Verify PAN card", "ModeChooser")
+        self.go("DigiLocker", "PanCardDigi")
+        self.leave("VerifyAccount")
+        self.go("Verify Address", "ModeChooser")
+        self.go("Upload manually", "AddharVerification")
+        self.leave("VerifyAccount")
+        self.leave("MoreScreens")
+        self.go("Gaming Controls", "GamingControls")
+        self.go("Take a Break", "Teak_A_Break")
+        self.app.press("Next")
+        self.app.press("Continue")
+        self.app.press("Start Break")
+        self.app.find("Take a Break")
+        # On a break, what it keeps the user from says how long the break still runs.
+        self.visit("Take a Break", "ShowBreakTime", "GamingControls")
+        self.leave("MoreScreens")
 
     def log_out(self):
         self.open("More")
@@ -243,7 +440,11 @@ def driven_runs(bin_dir, sandbox, env, folder):
     found = {}
     slowest = {}
     for tour in range(TOURS):
-        run = Driven(bin_dir, sandbox, env, folder)
+        # Each tour has a sandbox of its own: a tour signs a user up and starts its break, and the seeded matches start
+        # a few minutes after their sandbox.
+        place = tempfile.mkdtemp(dir=folder)
+        own = Sandbox(bin_dir, place)
+        run = Driven(bin_dir, own, env, place)
         try:
             run.sign_in()
             if tour == 0:
@@ -255,6 +456,9 @@ def driven_runs(bin_dir, sandbox, env, folder):
                 found["screens"] = len(run.openings)
         finally:
             run.stop()
+            own.stop()
+        if missing := SCREENS - run.openings.keys():
+            raise Failure(f"tour {tour + 1} did not reach {', '.join(sorted(missing))}")
         for screen, ms in run.openings.items():
             slowest[screen] = max(slowest.get(screen, 0), ms)
     found["openings"] = dict(sorted(slowest.items(), key=lambda each: -each[1]))
@@ -382,6 +586,8 @@ def main():
     for renderer in RENDERERS:
         details = results[renderer]["details"]
         print(f"{renderer}: " + ", ".join(f"{key} {value:.1f}" for key, value in details.items()))
+        reached = sorted(results[renderer]["openings"])
+        print(f"{renderer}, {len(reached)} screens reached: {', '.join(reached)}")
         slowest = list(results[renderer]["openings"].items())[:5]
         print(f"{renderer}, slowest openings: " + ", ".join(f"{name} {ms:.0f} ms" for name, ms in slowest))
     print(f"load average {' '.join(load)} before, {' '.join(map(str, results['load_after']))} after")

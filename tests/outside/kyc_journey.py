@@ -1,20 +1,15 @@
 """The KYC hub's gate, and an e-mail verified with the OTP that the server sent."""
 
-import os
 import re
-import subprocess
 
-from screenreader import App, Failure, Journey, main, pass_welcome, pyatspi, sign_in
+from screenreader import App, Failure, Journey, main, pass_welcome, picture_in_home, pyatspi, sign_in
 
 NIKHIL = "9000000003"
 MAIL = "nikhil@example.org"
 
 
 def journey():
-    pictures = os.path.join(os.environ["HOME"], "Pictures")
-    os.makedirs(pictures, exist_ok=True)
-    subprocess.run(["convert", "-size", "856x540", "gradient:#2b3654-#f9b736", os.path.join(pictures, "pan.jpg")],
-                   check=True)
+    picture_in_home("pan.jpg")
     with Journey("kyc") as j, App() as app:
         sign_in(app, NIKHIL)
         pass_welcome(app)

@@ -272,15 +272,19 @@ class App:
 
     # Acting
 
-    def press(self, name, role=None, timeout=15, index=0):
+    def enabled(self, name, role=None, timeout=15, index=0):
+        """The control of that name once it can be pressed."""
         deadline = time.monotonic() + timeout
         while True:
             node = self.find(name, role, timeout=max(0.1, deadline - time.monotonic()), index=index)
             if node.has(pyatspi.STATE_SENSITIVE) and node.has(pyatspi.STATE_ENABLED):
-                break
+                return node
             if time.monotonic() > deadline:
                 raise Failure(f"{node} cannot be pressed: it is disabled")
             time.sleep(0.1)
+
+    def press(self, name, role=None, timeout=15, index=0):
+        node = self.enabled(name, role, timeout, index)
         action = node.acc.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         for wanted in ("Press", "press", "Toggle", "toggle", "SetFocus", "setFocus"):
@@ -452,6 +456,14 @@ def overlap(a, b):
     return across > SLACK and down > SLACK
 
 
+def picture_in_home(name):
+    """A photo of a card in the Pictures folder, where the gallery's dialog opens."""
+    pictures = os.path.join(os.environ["HOME"], "Pictures")
+    os.makedirs(pictures, exist_ok=True)
+    subprocess.run(["convert", "-size", "856x540", "gradient:#2b3654-#f9b736", os.path.join(pictures, name)],
+                   check=True)
+
+
 def sign_in(app, mobile=DEMO_MOBILE, password=DEMO_PASSWORD):
     app.type("Mobile number or e-mail", mobile)
     app.type("Password", password)
@@ -459,13 +471,13 @@ def sign_in(app, mobile=DEMO_MOBILE, password=DEMO_PASSWORD):
     app.press("Sign In")
 
 
-def pass_welcome(app):
-    """Leaves the first sign-in's tour and the banners' dialog, whichever show."""
+def pass_welcome(app, skip=None):
+    """Leaves the first sign-in's tour and the banners' dialog, whichever show; `skip`, if given, presses Skip."""
     app.find("Home")
     deadline = time.monotonic() + 6
     while time.monotonic() < deadline:
         if app.has("Skip", pyatspi.ROLE_PUSH_BUTTON):
-            app.press("Skip", pyatspi.ROLE_PUSH_BUTTON)
+            (skip or (lambda: app.press("Skip", pyatspi.ROLE_PUSH_BUTTON)))()
         elif app.has("What's on", pyatspi.ROLE_DIALOG):
             app.press("Close", pyatspi.ROLE_PUSH_BUTTON)
             app.wait_gone("What's on", pyatspi.ROLE_DIALOG)
