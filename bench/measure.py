@@ -184,6 +184,7 @@ SCREENS = {
     "DeleteAccount", "Contact_Us", "TicketSupportPanel", "TicketRequestForm", "TicketMessagePanel", "Tdscontroller",
     "Billingcontroller", "Setting", "Policies",
     "VerifyAccount", "EmailVerification", "Otp_Verify", "ModeChooser", "PanVerification", "AddharVerification",
+    "BankVerification",
     "PanCardDigi", "MyCropper", "Quorlex",
     "ShowBreakTime",
 }
@@ -406,17 +407,29 @@ class Driven:
         self.app.type("OTP", self.app.sandbox.otp(mail))
         self.leave("VerifyAccount", "Verify")
         self.go("Verify PAN card", "ModeChooser")
-        self.go("Upload manually", "PanVerification")
-        self.app.press("Upload PAN Card Image")
-        self.go(PICTURE, "MyCropper")
-        self.leave("PanVerification")
-        self.leave("VerifyAccount")
-        self.go("Verify PAN card", "ModeChooser")
         self.go("DigiLocker", "PanCardDigi")
         self.leave("VerifyAccount")
+        # The bank account's form opens once the PAN card and the address have been verified.
+        self.go("Verify PAN card", "ModeChooser")
+        self.go("Upload manually", "PanVerification")
+        self.app.type("Name on the card", "Kabir Sethi")
+        self.app.type("PAN number", "KBRPS4821L")
+        self.go(re.compile(r"Date of birth .*"), "DatePicker")
+        self.app.press("15", pyatspi.ROLE_PUSH_BUTTON)
+        self.leave("PanVerification", "OK")
+        self.photo("Upload PAN Card Image", "PanVerification")
+        self.leave("VerifyAccount", "Submit")
         self.go("Verify Address", "ModeChooser")
         self.go("Upload manually", "AddharVerification")
-        self.leave("VerifyAccount")
+        self.app.type("Enter your name as per Aadhar", "Kabir Sethi")
+        self.app.type("Enter your Aadhaar Card Number", "482100937716")
+        self.photo("Please upload the front side image.", "AddharVerification")
+        self.photo("Please upload the back side image.", "AddharVerification")
+        self.leave("VerifyAccount", "Submit")
+        self.app.sandbox.post("/sandbox/clock", {"advance": 31})
+        self.leave("MoreScreens")
+        self.go("Verify Account", "VerifyAccount")
+        self.visit("Verify Bank account", "BankVerification", "VerifyAccount")
         self.leave("MoreScreens")
         self.go("Gaming Controls", "GamingControls")
         self.go("Take a Break", "Teak_A_Break")
@@ -427,6 +440,12 @@ class Driven:
         # On a break, what it keeps the user from says how long the break still runs.
         self.visit("Take a Break", "ShowBreakTime", "GamingControls")
         self.leave("MoreScreens")
+
+    def photo(self, name, form):
+        """Adds the picture to a form through the gallery and the cropper."""
+        self.app.press(name)
+        self.go(PICTURE, "MyCropper")
+        self.leave(form, "Use Photo")
 
     def log_out(self):
         self.open("More")
