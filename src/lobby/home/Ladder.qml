@@ -159,34 +159,44 @@ Flickable {
         rightInset: 4
     }
 
-    Repeater {
-        objectName: root.home.level_keys.objectName
-        model: root.home.level_keys.model
+    // The road paints the discs and labels, so what takes their taps is built after the road's first frame, a few at
+    // a time between frames.
+    Loader {
+        width: root.width
+        height: root.contentHeight
+        asynchronous: true
 
-        LevelNode {
-            x: Math.round(centreX * root.stretch)
-            y: centreY
-            home: root.home
-        }
-    }
-    // What a win or a loss pays, under its level; the road paints them. A level that pays both has its win label on
-    // the left.
-    Repeater {
-        objectName: root.home.m_winnerTextList.objectName
-        model: root.home.m_winnerTextList.model
+        sourceComponent: Item {
+            Repeater {
+                objectName: root.home.level_keys.objectName
+                model: root.home.level_keys.model
 
-        RewardLabel {
-            x: Math.round(centreX * root.stretch) - (joined ? width : width / 2)
-            onClicked: root.home.WinnerPrizeToolTipShow(level)
-        }
-    }
-    Repeater {
-        objectName: root.home.m_looseTextList.objectName
-        model: root.home.m_looseTextList.model
+                LevelNode {
+                    x: Math.round(centreX * root.stretch)
+                    y: centreY
+                    home: root.home
+                }
+            }
+            // What a win or a loss pays, under its level; the road paints them. A level that pays both has its win
+            // label on the left.
+            Repeater {
+                objectName: root.home.m_winnerTextList.objectName
+                model: root.home.m_winnerTextList.model
 
-        RewardLabel {
-            x: Math.round(centreX * root.stretch) - (joined ? 0 : width / 2)
-            onClicked: root.home.PrizeToolTipShow(level)
+                RewardLabel {
+                    x: Math.round(centreX * root.stretch) - (joined ? width : width / 2)
+                    onClicked: root.home.WinnerPrizeToolTipShow(level)
+                }
+            }
+            Repeater {
+                objectName: root.home.m_looseTextList.objectName
+                model: root.home.m_looseTextList.model
+
+                RewardLabel {
+                    x: Math.round(centreX * root.stretch) - (joined ? 0 : width / 2)
+                    onClicked: root.home.PrizeToolTipShow(level)
+                }
+            }
         }
     }
 }

@@ -19,15 +19,37 @@
 
 #include <QCoreApplication>
 
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 namespace desktop {
+namespace {
+
+/// Web fonts are compressed, and are unpacked again each time a face is opened, once for each thread that draws text:
+/// about 10 ms for the icons on each. Where a desktop has both forms of a font, the plain one is chosen, which it
+/// would not do by itself. Must run before the fonts are first looked up.
+void preferUnpackedFonts()
+{
+    static constexpr char rule[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><selectfont><rejectfont><glob>*.woff</glob><glob>*.woff2</glob></rejectfont></selectfont></fontconfig>)";
+    FcConfig* config = FcInitLoadConfig();
+    if (!config)
+        return;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rule), FcFalse) != FcFalse
+        && FcConfigBuildFonts(config) != FcFalse)
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+}
+
+} // namespace
 
 void prepareProcess()
 {
     // Web pages are shown by a process of their own, so this one asks for no GL context shared with the browser engine:
     // that would cost a GL context and its drivers before the first frame, even with the software renderer.
     qmlRegisterType<PageWindow>("Vornik.Desktop", 1, 0, "PageWindow");
+    preferUnpackedFonts();
 }
 
 void preparePageProcess()

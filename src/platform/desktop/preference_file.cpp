@@ -1,6 +1,7 @@
 #include "platform/desktop/preference_file.h"
 
 #include <QFile>
+#include <QTimer>
 
 namespace desktop {
 
@@ -15,6 +16,12 @@ PreferenceFile::PreferenceFile(const QString& path)
     _settings.allKeys();
     if (_settings.status() == QSettings::FormatError)
         clear();
+}
+
+PreferenceFile::~PreferenceFile()
+{
+    if (_writeDue)
+        write();
 }
 
 bool PreferenceFile::has(const QString& key) const
@@ -32,15 +39,26 @@ void PreferenceFile::setText(const QString& key, const QString& value)
     if (has(key) && text(key) == value)
         return;
     _settings.setValue(key, value);
-    _settings.sync();
-    // The user's record is in here, and the data folder may be one that others can enter.
-    QFile::setPermissions(_settings.fileName(), QFile::ReadOwner | QFile::WriteOwner);
+    // A sign-in changes several at once, and each writing is a round trip to the disk.
+    if (!std::exchange(_writeDue, true))
+        QTimer::singleShot(0, &_settings, [this] {
+            if (_writeDue)
+                write();
+        });
 }
 
 void PreferenceFile::clear()
 {
     _settings.clear();
+    write();
+}
+
+void PreferenceFile::write()
+{
+    _writeDue = false;
     _settings.sync();
+    // The user's record is in here, and the data folder may be one that others can enter.
+    QFile::setPermissions(_settings.fileName(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace desktop

@@ -143,15 +143,28 @@ void StageView::readViews()
 {
     // Reading a view's file and its types is a good part of opening it the first time. Once the first screen shows,
     // the loader's own thread reads them all, those named first before the rest, and keeps them.
-    QList<QUrl> order;
     for (const QString& name : std::as_const(_readFirst))
-        order.append(allViews().value(name + "View.qml"));
+        _unread.append(allViews().value(name + "View.qml"));
     for (const QUrl& url : allViews())
-        if (!order.contains(url))
-            order.append(url);
-    for (const QUrl& url : std::as_const(order))
-        if (url.isValid())
-            _read.push_back(std::make_unique<QQmlComponent>(qmlEngine(this), url, QQmlComponent::Asynchronous));
+        if (!_unread.contains(url))
+            _unread.append(url);
+    _unread.removeAll(QUrl());
+    readNextView();
+}
+
+void StageView::readNextView()
+{
+    // One at a time: the loader's thread also builds what the screen needs now, such as a form that a panel shows,
+    // and that waits behind whatever it was given to read before.
+    if (_unread.isEmpty())
+        return;
+    auto& component = _read.emplace_back(
+        std::make_unique<QQmlComponent>(qmlEngine(this), _unread.takeFirst(), QQmlComponent::Asynchronous));
+    if (component->isLoading())
+        connect(component.get(), &QQmlComponent::statusChanged, this, &StageView::readNextView,
+                Qt::SingleShotConnection);
+    else
+        QMetaObject::invokeMethod(this, &StageView::readNextView, Qt::QueuedConnection);
 }
 
 void StageView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

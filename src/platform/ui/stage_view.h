@@ -53,6 +53,7 @@ protected:
 private:
     void restack();
     void readViews();
+    void readNextView();
     ScreenSlot& slotOf(scene::Screen* screen);
 
     scene::Stage* _stage = nullptr;
@@ -60,6 +61,7 @@ private:
     bool _restackDue = false;
     QStringList _readFirst;
     std::vector<std::unique_ptr<QQmlComponent>> _read;
+    QList<QUrl> _unread;
 };
 
 } // namespace ui

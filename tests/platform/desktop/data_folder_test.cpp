@@ -11,7 +11,7 @@ using testing::HasSubstr;
 
 using DataFolderTest = DesktopTest;
 
-TEST_F(DataFolderTest, PreferencesAreOnDiskAtOnceAndComeBackExactly)
+TEST_F(DataFolderTest, PreferencesAreOnDiskByTheEndOfTheTurnAndComeBackExactly)
 {
     const QMap<QString, QString> values{{"UserName", " Āsha, \"A\"\n=;"},
                                         {"username", "@Invalid()"},
@@ -19,6 +19,7 @@ TEST_F(DataFolderTest, PreferencesAreOnDiskAtOnceAndComeBackExactly)
                                         {"empty", ""}};
     for (const auto& [key, value] : values.asKeyValueRange())
         device().preferences.setText(key, value);
+    settle();
 
     // Qt caches a settings file by its path, so only a copy shows what really is on the disk.
     const QString original = options.dataFolder + "/preferences.ini";
@@ -44,6 +45,7 @@ TEST_F(DataFolderTest, ADamagedPreferenceFileReadsAsNothingStored)
 
     EXPECT_FALSE(device().preferences.has("team_name"));
     device().preferences.setNumber("UserId", 7);
+    settle();
     EXPECT_EQ(readFile(scratch.filePath("preferences.ini")), "[General]\nUserId=7\n");
     EXPECT_FALSE(wellBeforeTheLockGoesStale.hasExpired());
 }
