@@ -166,29 +166,33 @@ def at_rest(app, frames):
     return len(frames.between(begun, ended)), cpu_ms(app.process.pid) - cpu
 
 
-# The screens that the tour opens, each from a press through the screen reader, and leaves with the back key or its
-# own close control. Left out: the web pages (OpenURLScreen); screens that only odd states show (Maintenance while the
-# servers are down, UpdatePoup when a newer version is required, the sign-ins through a browser or Apple's); the parts
-# that others place inside themselves (MyStats, JoinedContestList, MyTeam, TutorialManager and the social sign-in
-# panels); and what only lies over the screens (HomeBottomBar, Overlay, PopUpManager, Toast).
+# The screens that the tour opens, by the class that the frame trace names, each from a press through the screen
+# reader, and leaves with the back key or its own close control. Left out: the web pages (OpenURLScreen); what only an
+# odd state shows (Maintenance while the servers are down, UpdatePoup when a newer version is out, the sign-ins through
+# a browser or Apple's, and MobileVefiction, which only a user without a verified mobile number meets); the parts that
+# other screens place inside themselves (MyStats, JoinedContestList, MyTeam, TutorialManager, GoogleSignInDemo,
+# AppleSignInManager); and what lies over every screen (HomeBottomBar, Overlay, PopUpManager, Toast).
 SCREENS = {
-    "LoginController", "OtpPanel", "ChangePassword", "SaveTeamName", "DatePicker",
+    # Signed out
+    "LoginController", "OtpPanel", "ChangePassword", "Quorlex", "SaveTeamName", "DatePicker",
+    # Home
     "Home", "BannerPanel", "PoupPanel", "LeaderBoard", "News", "NotificationShow", "ProfileInfo", "EditProfile",
     "UpdatePassword", "BuyKey",
-    "MatchesList", "MyContest", "ConfirmationJoinContest", "PlayerList", "PlayerDetails", "ChooseCaptian", "Preview",
-    "KabaddiPreview", "KabaddiPlayerList",
-    "LiveMatch", "CompareTeam", "PlayerPointsDetails", "HelpRequest", "SelectTeam",
-    "MyKeyPurchase", "ExitKey",
-    "MyBalance", "AddCash", "Withdrawal", "TransactionHistory", "KeyHistory", "FilterOption", "KeyHistoryDetails",
+    # Matches, contests and teams
+    "MatchesList", "MyContest", "ConfirmationJoinContest", "Preview", "PlayerList", "PlayerDetails", "ChooseCaptian",
+    "KabaddiPreview", "KabaddiPlayerList", "LiveMatch", "CompareTeam", "PlayerPointsDetails", "HelpRequest",
+    "SelectTeam",
+    # My Keys and Wallet
+    "MyKeyPurchase", "ExitKey", "MyBalance", "AddCash", "Withdrawal", "TransactionHistory", "KeyHistory",
+    "FilterOption", "KeyHistoryDetails",
+    # More
     "MoreScreens", "Refer_Earn", "ShareSheet", "ReferList", "GamingControls", "SetDepositLimit", "Teak_A_Break",
-    "DeleteAccount", "Contact_Us", "TicketSupportPanel", "TicketRequestForm", "TicketMessagePanel", "Tdscontroller",
-    "Billingcontroller", "Setting", "Policies",
-    "VerifyAccount", "EmailVerification", "Otp_Verify", "ModeChooser", "PanVerification", "AddharVerification",
-    "BankVerification",
-    "PanCardDigi", "MyCropper", "Quorlex",
-    "ShowBreakTime",
+    "ShowBreakTime", "DeleteAccount", "Contact_Us", "TicketSupportPanel", "TicketRequestForm", "TicketMessagePanel",
+    "Tdscontroller", "Billingcontroller", "Setting", "Policies",
+    # Verification
+    "VerifyAccount", "EmailVerification", "Otp_Verify", "ModeChooser", "PanCardDigi", "PanVerification",
+    "AddharVerification", "BankVerification", "MyCropper",
 }
-
 
 # The first control of a screen that is not its back button.
 ANY_BUT_BACK = re.compile(r"(?!Back$).+")
@@ -279,8 +283,8 @@ class Driven:
         self.go("Home", "Home")
 
     def home(self):
-        for name, screen in (("Redeem", "PoupPanel"), ("Leaderboard", "LeaderBoard"), ("News", "News"), ("Notifications", "NotificationShow"),
-                             ("Buy Bronze keys", "BuyKey")):
+        for name, screen in (("Redeem", "PoupPanel"), ("Leaderboard", "LeaderBoard"), ("News", "News"),
+                             ("Notifications", "NotificationShow"), ("Buy Bronze keys", "BuyKey")):
             self.visit(name, screen, "Home")
         self.go("Profile", "ProfileInfo")
         self.go("Edit", "EditProfile")
@@ -333,7 +337,8 @@ class Driven:
 
     def wallet(self):
         self.go("Wallet", "MyBalance")
-        for name, screen in (("Add Cash", "AddCash"), ("Withdraw", "Withdrawal"), ("Transaction History", "TransactionHistory")):
+        for name, screen in (("Add Cash", "AddCash"), ("Withdraw", "Withdrawal"),
+                             ("Transaction History", "TransactionHistory")):
             self.visit(name, screen, "MyBalance")
         self.go("Key History", "KeyHistory")
         self.go("Filter", "FilterOption")
@@ -453,7 +458,7 @@ class Driven:
         self.app.find("Sign In", pyatspi.ROLE_PUSH_BUTTON)
 
 
-def driven_runs(bin_dir, sandbox, env, folder):
+def driven_runs(bin_dir, env, folder):
     """Tours of every screen, each in a fresh run of the app; the first also weighs the app after its tour, then rests
     on Home and laps."""
     found = {}
@@ -558,7 +563,7 @@ def sign_in_reply_ms(sandbox):
 def measure(bin_dir, env, sandbox, folder):
     starts = start_runs(bin_dir, sandbox, env, folder)
     starts["sign_in_reply_ms"] = sign_in_reply_ms(sandbox)
-    driven = driven_runs(bin_dir, sandbox, env, folder)
+    driven = driven_runs(bin_dir, env, folder)
     openings = driven.pop("openings")
     figures = {
         "start_ratio": starts["start"] / starts["floor_start"],
