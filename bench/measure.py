@@ -595,7 +595,8 @@ def main():
             env = {key: value for key, value in os.environ.items() if key != "QT_QUICK_BACKEND"}
             env.update(TRACE, **extra)
             figures, details, openings = measure(bin_dir, env, sandbox, folder)
-            results[renderer] = {"figures": figures, "details": details, "openings": openings}
+            results[renderer] = {"figures": figures, "details": details, "openings": openings,
+                                 "reached": sorted(openings)}
     finally:
         sandbox.stop()
     results["load_after"] = [float(each) for each in open("/proc/loadavg").read().split()[:3]]
@@ -610,7 +611,7 @@ def main():
     for renderer in RENDERERS:
         details = results[renderer]["details"]
         print(f"{renderer}: " + ", ".join(f"{key} {value:.1f}" for key, value in details.items()))
-        reached = sorted(results[renderer]["openings"])
+        reached = results[renderer]["reached"]
         print(f"{renderer}, {len(reached)} screens reached: {', '.join(reached)}")
         slowest = list(results[renderer]["openings"].items())[:5]
         print(f"{renderer}, slowest openings: " + ", ".join(f"{name} {ms:.0f} ms" for name, ms in slowest))
