@@ -462,8 +462,11 @@ def driven_runs(bin_dir, env, folder):
     """Tours of every screen, each in a fresh run of the app; the first also weighs the app after its tour, then rests
     on Home and laps."""
     found = {}
+    # A graphics driver keeps the shaders that it compiled for a program on the disk, so only the very first run on a
+    # machine compiles them while it draws. That run is the first tour's, whose openings count apart.
     slowest = {}
-    for tour in range(TOURS):
+    first_run = {}
+    for tour in range(TOURS + 1):
         # Each tour has a sandbox of its own: a tour signs a user up and starts its break, and the seeded matches start
         # a few minutes after their sandbox.
         place = tempfile.mkdtemp(dir=folder)
@@ -484,8 +487,10 @@ def driven_runs(bin_dir, env, folder):
         if missing := SCREENS - run.openings.keys():
             raise Failure(f"tour {tour + 1} did not reach {', '.join(sorted(missing))}")
         for screen, ms in run.openings.items():
-            slowest[screen] = max(slowest.get(screen, 0), ms)
+            kept = first_run if tour == 0 else slowest
+            kept[screen] = max(kept.get(screen, 0), ms)
     found["openings"] = dict(sorted(slowest.items(), key=lambda each: -each[1]))
+    found["first_run_openings"] = dict(sorted(first_run.items(), key=lambda each: -each[1]))
     return found
 
 
@@ -565,12 +570,14 @@ def measure(bin_dir, env, sandbox, folder):
     starts["sign_in_reply_ms"] = sign_in_reply_ms(sandbox)
     driven = driven_runs(bin_dir, env, folder)
     openings = driven.pop("openings")
+    first_run = driven.pop("first_run_openings")
     figures = {
         "start_ratio": starts["start"] / starts["floor_start"],
         "form_ratio": starts["form"] / starts["floor_start"],
         "memory_ratio": driven["toured_rss"] / starts["floor_rss"],
         "memory_pss_ratio": driven["toured_pss"] / starts["floor_pss"],
         "open_frames": max(openings.values()) / FRAME_MS,
+        "first_run_open_frames": max(first_run.values()) / FRAME_MS,
         "idle_frames": driven["idle_frames"],
         "idle_cpu_ms": driven["idle_cpu_ms"],
     }
@@ -581,7 +588,7 @@ def measure(bin_dir, env, sandbox, folder):
         sizes = laps(bin_dir, sandbox, env, folder)
         figures["growth_percent"] = 100 * (sizes[LAPS][0] / sizes[20][0] - 1)
         driven["lap20_rss"], driven["lap_last_rss"] = sizes[20][0], sizes[LAPS][0]
-    return figures, {**starts, **driven}, openings
+    return figures, {**starts, **driven}, {"openings": openings, "first_run_openings": first_run}
 
 
 def main():
@@ -595,8 +602,8 @@ def main():
             env = {key: value for key, value in os.environ.items() if key != "QT_QUICK_BACKEND"}
             env.update(TRACE, **extra)
             figures, details, openings = measure(bin_dir, env, sandbox, folder)
-            results[renderer] = {"figures": figures, "details": details, "openings": openings,
-                                 "reached": sorted(openings)}
+            results[renderer] = {"figures": figures, "details": details, **openings,
+                                 "reached": sorted(openings["openings"])}
     finally:
         sandbox.stop()
     results["load_after"] = [float(each) for each in open("/proc/loadavg").read().split()[:3]]
@@ -613,8 +620,9 @@ def main():
         print(f"{renderer}: " + ", ".join(f"{key} {value:.1f}" for key, value in details.items()))
         reached = results[renderer]["reached"]
         print(f"{renderer}, {len(reached)} screens reached: {', '.join(reached)}")
-        slowest = list(results[renderer]["openings"].items())[:5]
-        print(f"{renderer}, slowest openings: " + ", ".join(f"{name} {ms:.0f} ms" for name, ms in slowest))
+        for kind, title in (("openings", "slowest openings"), ("first_run_openings", "on the first run")):
+            slowest = list(results[renderer][kind].items())[:5]
+            print(f"{renderer}, {title}: " + ", ".join(f"{name} {ms:.0f} ms" for name, ms in slowest))
     print(f"load average {' '.join(load)} before, {' '.join(map(str, results['load_after']))} after")
 
 

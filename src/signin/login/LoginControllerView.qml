@@ -7,17 +7,24 @@ Rectangle {
 
     required property LoginController screen
 
-    // Read and built only while it is shown, so that the start screen is up at once.
+    // Built only while it is shown, so that the start screen is up at once. The form that is shown most often is read
+    // meanwhile on the loader's own thread.
     component Panel: Loader {
         required property ControlHandle control
         required property url file
         required property LoginController screen
+        property bool readAhead: false
+        property Component read: null
 
         objectName: control.objectName
         anchors.fill: parent
         active: control.visible
         visible: active
-        Component.onCompleted: setSource(file, { screen })
+        Component.onCompleted: {
+            if (readAhead)
+                read = Qt.createComponent(file, Component.Asynchronous)
+            setSource(file, { screen })
+        }
     }
 
     gradient: Gradient {
@@ -35,7 +42,7 @@ Rectangle {
         Panel { control: root.screen.Button_Retry; objectName: ""; file: "RetryOffer.qml"; screen: root.screen }
     }
 
-    Panel { control: root.screen.loginPanel; file: "SignInForm.qml"; screen: root.screen }
+    Panel { control: root.screen.loginPanel; file: "SignInForm.qml"; screen: root.screen; readAhead: true }
     Panel { control: root.screen.signUpPanel; file: "SignUpForm.qml"; screen: root.screen }
     Panel { control: root.screen.resetPasswordPanel; file: "ForgotPasswordForm.qml"; screen: root.screen }
 }
