@@ -234,13 +234,6 @@ class Driven:
         self.openings.setdefault(front(frame[2]), (frame[0] - pressed) / 1e6)
         return front(frame[2])
 
-    def back_to(self, screen):
-        self.app.back()
-        try:
-            self.frames.first(time.monotonic_ns() - 10**9, lambda shows: front(shows) == screen, 5)
-        except Failure:
-            pass
-
     def sign_in(self):
         self.app.find("Sign In", pyatspi.ROLE_PUSH_BUTTON)
         pressed = sign_in(self.app)
@@ -388,7 +381,7 @@ class Driven:
         self.app.type("OTP", self.app.sandbox.otp(PARTNER_MOBILE))
         self.go("Verify", "Quorlex")
         self.go("No, Thanks", "SaveTeamName")
-        self.app.type("Name", "Meera Nair")
+        self.app.type("Name", "Kabir Sethi")
         self.app.type("Team name", "Sethi XI")
         self.go(re.compile(r"Date of birth .*"), "DatePicker")
         self.leave("SaveTeamName", "OK")
