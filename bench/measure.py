@@ -603,10 +603,10 @@ def main():
     with open(json_path, "w") as file:
         json.dump(results, file, indent=2)
 
-    print(f"{'figure':<18} {'default':>9} {'software':>9} {'at most':>8}")
+    print(f"{'figure':<22} {'default':>9} {'software':>9} {'at most':>8}")
     for key in results["default"]["figures"]:
         row = [results[renderer]["figures"][key] for renderer in RENDERERS]
-        print(f"{key:<18} {row[0]:>9.2f} {row[1]:>9.2f} {REACH.get(key, ''):>8}")
+        print(f"{key:<22} {row[0]:>9.2f} {row[1]:>9.2f} {REACH.get(key, ''):>8}")
     print()
     for renderer in RENDERERS:
         details = results[renderer]["details"]
