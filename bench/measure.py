@@ -4,7 +4,8 @@ Each program is its own process in an X window, with the frame trace on: every f
 of its log, with the monotonic clock when it ended and what it showed. The app runs with its real desktop adapters
 against the sandbox and is driven from outside: controls are found by name and role and pressed through the screen
 reader's tree, lists are scrolled by the mouse wheel. Runs of the app and the floor take turns, once with the default
-renderer and once with the software one. BENCH_RUNS, BENCH_TOURS and BENCH_LAPS make a run shorter.
+renderer and once with the software one. Each tour opens every screen that a user reaches but the web pages (SCREENS),
+on a sandbox of its own, and fails if it misses one. BENCH_RUNS, BENCH_TOURS and BENCH_LAPS make a run shorter.
 
     measure.py BIN_DIR JSON   (inside tests/outside/session)
 """
