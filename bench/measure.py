@@ -277,7 +277,7 @@ class Driven:
         self.go("Home", "Home")
 
     def home(self):
-        for name, screen in (("Redeem", "PoupPanel"), ("Leaderboard", "LeaderBoard"), ("News", "News"),
+        for name, screen in (("Redeem at level 8", "PoupPanel"), ("Leaderboard", "LeaderBoard"), ("News", "News"),
                              ("Notifications", "NotificationShow"), ("Buy Bronze keys", "BuyKey")):
             self.visit(name, screen, "Home")
         self.go("Profile", "ProfileInfo")

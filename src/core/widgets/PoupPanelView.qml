@@ -9,6 +9,8 @@ DialogPage {
     required property PoupPanel screen
 
     title: screen.titile.text
+    // A message without a title is named by the message itself.
+    Accessible.name: title || screen.mesage.text
 
     Body { control: root.screen.mesage; color: Theme.muted; wraps: true; centred: true; Layout.fillWidth: true }
     RowLayout {

@@ -23,10 +23,13 @@ Flickable {
         id: label
 
         property bool ready
+        // The level whose keys it cashes out; both labels read "Redeem".
+        required property int level
 
         small: true
         topInset: 4
         text: "Redeem"
+        Accessible.name: `Redeem at level ${level}`
         fill: ready ? Theme.green : Qt.alpha(Theme.bg, 0.3)
         stroke: ready ? Theme.green : Theme.kerb
         tone: ready ? Theme.greenInk : Theme.muted
@@ -130,6 +133,7 @@ Flickable {
         y: 968
         width: root.labelWidth
         control: root.home.exitBtn_l7
+        level: 8
         ready: root.home.keysAtLevel8
     }
     RedeemLabel {
@@ -139,6 +143,7 @@ Flickable {
         y: 728
         width: root.labelWidth
         control: root.home.exitBtn_l12
+        level: 13
         ready: root.home.keysAtLevel13
     }
     BuyPill { y: 1214; width: root.pillWidth; group: 0; control: root.home.brounz_Key_Purchase }
