@@ -5,8 +5,10 @@
 #include "core/state/game_manager.h"
 #include "core/util/addresses.h"
 #include "core/util/rules.h"
+#include "platform/background.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImageReader>
@@ -39,6 +41,14 @@ QImage pictureIn(const device::HttpReply& reply)
     if (const QSize size = reader.size(); size.width() > longestSide || size.height() > longestSide)
         reader.setScaledSize(size.scaled(longestSide, longestSide, Qt::KeepAspectRatio));
     return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+/// Reads the picture of a reply on another thread, then hands it to `done` on this one. The first picture of a kind
+/// loads its decoder, which took 12 ms on the screen that was opening; a large picture takes as long to decode.
+template <class Work, class Done>
+void offThread(Work work, Done done)
+{
+    inBackground(std::move(work)).then(QCoreApplication::instance(), std::move(done));
 }
 
 Refusal galleryRefusal(const QFileInfo& file)
@@ -91,9 +101,15 @@ scene::Task Utils::LoadSprite(Screen& owner, const QString& url, Show show)
 {
     if (!isWebAddress(QUrl(url)))
         return {};
-    return owner.await([&](auto done) { return _device.http.send({.url = url}, done); },
-                       [show = std::move(show)](const device::HttpReply& reply) {
-                           if (const QImage picture = pictureIn(reply); !picture.isNull())
+    const auto read = [](auto done) {
+        return [done](const device::HttpReply& reply) {
+            offThread([reply] { return pictureIn(reply); },
+                      [done, reply](const QImage& picture) { done(picture, reply); });
+        };
+    };
+    return owner.await([&](auto done) { return _device.http.send({.url = url}, read(done)); },
+                       [show = std::move(show)](const QImage& picture, const device::HttpReply& reply) {
+                           if (!picture.isNull())
                                show(picture);
                            else
                                qDebug().noquote() << "Failed to download image: " + errorOf(reply);
@@ -149,18 +165,26 @@ void Utils::remember(const QString& url, const QImage& picture)
 
 void Utils::finishDownload(const QString& url, const device::HttpReply& reply)
 {
-    const auto finished = _downloads->extract(url);
-    const QImage picture = pictureIn(reply);
-    if (picture.isNull())
-        return;
-
-    QSaveFile file(cachePathOf(url));
-    if (QDir().mkpath(QFileInfo(file.fileName()).path()) && file.open(QIODevice::WriteOnly)
-        && picture.save(&file, "PNG", lightCompression))
-        file.commit();
-    remember(url, picture);
-    for (const auto& [ticket, show] : finished.mapped().waiting)
-        show(picture);
+    // Those who ask for the picture meanwhile wait for this download.
+    offThread(
+        [reply, path = cachePathOf(url)] {
+            const QImage picture = pictureIn(reply);
+            QSaveFile file(path);
+            if (!picture.isNull() && QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
+                && picture.save(&file, "PNG", lightCompression))
+                file.commit();
+            return picture;
+        },
+        [this, downloads = std::weak_ptr(_downloads), url](const QImage& picture) {
+            if (downloads.expired())
+                return;
+            const auto finished = _downloads->extract(url);
+            if (picture.isNull() || finished.empty())
+                return;
+            remember(url, picture);
+            for (const auto& [ticket, show] : finished.mapped().waiting)
+                show(picture);
+        });
 }
 
 } // namespace core

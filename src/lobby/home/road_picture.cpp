@@ -1,10 +1,13 @@
 #include "lobby/home/road_picture.h"
 
 #include "lobby/home/road_geometry.h"
+#include "platform/background.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QSGImageNode>
 
 namespace lobby {
 namespace {
@@ -33,22 +36,155 @@ QFont fontOf(const QString& family, int pixels, bool bold)
 
 } // namespace
 
+struct RoadPicture::Look {
+    /// The band, in the road's own pixels.
+    qreal top;
+    qreal width;
+    qreal height;
+    qreal pixelRatio;
+    int reached;
+    qreal length;
+    int decoration;
+    QVariantList zones;
+    QVariantList metals;
+    QColor kerb;
+    QColor bed;
+    QColor marking;
+    QColor trail;
+    std::vector<LevelNodeRow> rows;
+    QVariantList metalTops;
+    QVariantList metalBottoms;
+    QVariantList metalTints;
+    QColor dullGold;
+    QColor ground;
+    QColor ink;
+    QColor light;
+    QColor win;
+    QColor winTint;
+    QColor raised;
+    QColor muted;
+    qreal labelWidth;
+    qreal labelRadius;
+    QColor usedBadge;
+    QString family;
+    QString iconFamily;
+
+    QImage paint() const;
+
+private:
+    void paintZones(QPainter& painter) const;
+    void paintDecoration(QPainter& painter) const;
+    void paintRoad(QPainter& painter) const;
+    void paintLevels(QPainter& painter) const;
+    struct Label;
+    void paintLabel(QPainter& painter, const Label& label) const;
+    void paintBadge(QPainter& painter, QPointF topLeft, const QString& icon, int count, QColor fill, QColor tone) const;
+};
+
 RoadPicture::RoadPicture(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    setAntialiasing(true);
-    setOpaquePainting(true);
-    connect(this, &RoadPicture::lookChanged, this, [this] { update(); });
-    connect(this, &QQuickItem::yChanged, this, [this] { update(); });
+    setFlag(ItemHasContents);
+    connect(this, &RoadPicture::lookChanged, this, &RoadPicture::restyle);
+    connect(this, &QQuickItem::yChanged, this, &RoadPicture::restyle);
+    // A look that changed while the last painting was under way is painted next.
+    connect(&_painted, &QFutureWatcherBase::finished, this, [this] {
+        update();
+        paintSoon();
+    });
 }
 
-void RoadPicture::paint(QPainter* painter)
+void RoadPicture::componentComplete()
 {
-    painter->translate(0, -y());
-    paintZones(*painter);
-    paintDecoration(*painter);
-    paintRoad(*painter);
-    paintLevels(*painter);
+    QQuickItem::componentComplete();
+    paintSoon();
+}
+
+void RoadPicture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        restyle();
+}
+
+void RoadPicture::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged)
+        restyle();
+    else if (change == ItemVisibleHasChanged || change == ItemSceneChange)
+        paintSoon();
+}
+
+void RoadPicture::restyle()
+{
+    _stale = true;
+    paintSoon();
+}
+
+void RoadPicture::paintSoon()
+{
+    // A band out of sight, or one whose look is still being set, paints once it is shown.
+    if (!_stale || _painting.isRunning() || !isComponentComplete() || !isVisible() || !window() || width() <= 0
+        || height() <= 0)
+        return;
+    _stale = false;
+    _painting = inBackground([look = look()] { return look.paint(); });
+    _painted.setFuture(_painting);
+    _unshown = true;
+    update();
+}
+
+RoadPicture::Look RoadPicture::look() const
+{
+    return {.top = y(),
+            .width = width(),
+            .height = height(),
+            .pixelRatio = window()->effectiveDevicePixelRatio(),
+            .reached = _reached,
+            .length = _length,
+            .decoration = _decoration,
+            .zones = _zones,
+            .metals = _metals,
+            .kerb = _kerb,
+            .bed = _bed,
+            .marking = _marking,
+            .trail = _trail,
+            .rows = _levels ? _levels->rows() : std::vector<LevelNodeRow>(),
+            .metalTops = _metalTops,
+            .metalBottoms = _metalBottoms,
+            .metalTints = _metalTints,
+            .dullGold = _dullGold,
+            .ground = _ground,
+            .ink = _ink,
+            .light = _light,
+            .win = _win,
+            .winTint = _winTint,
+            .raised = _raised,
+            .muted = _muted,
+            .labelWidth = _labelWidth,
+            .labelRadius = _labelRadius,
+            .usedBadge = _usedBadge,
+            .family = _family,
+            .iconFamily = _iconFamily};
+}
+
+QSGNode* RoadPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
+{
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (std::exchange(_unshown, false)) {
+        // Mostly done by now; whatever is left of it is waited for here.
+        const QImage picture = _painting.result();
+        if (!node) {
+            node = window()->createImageNode();
+            node->setOwnsTexture(true);
+        }
+        node->setTexture(window()->createTextureFromImage(picture));
+        node->setFiltering(QSGTexture::Linear);
+    }
+    if (node)
+        node->setRect(QRectF(0, 0, width(), height()));
+    return node;
 }
 
 void RoadPicture::setLevels(ui::ListBase* levels)
@@ -60,67 +196,81 @@ void RoadPicture::setLevels(ui::ListBase* levels)
         _levels->model()->disconnect(this);
     _levels = rows;
     if (_levels) {
-        const auto repaint = [this] { update(); };
         QAbstractItemModel* model = _levels->model();
-        connect(model, &QAbstractItemModel::dataChanged, this, repaint);
-        connect(model, &QAbstractItemModel::modelReset, this, repaint);
-        connect(model, &QAbstractItemModel::rowsInserted, this, repaint);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, repaint);
+        connect(model, &QAbstractItemModel::dataChanged, this, &RoadPicture::restyle);
+        connect(model, &QAbstractItemModel::modelReset, this, &RoadPicture::restyle);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &RoadPicture::restyle);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &RoadPicture::restyle);
     }
     emit lookChanged();
 }
 
-void RoadPicture::paintZones(QPainter& painter) const
+QImage RoadPicture::Look::paint() const
+{
+    QImage picture((QSizeF(width, height) * pixelRatio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(ground);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(0, -top);
+    paintZones(painter);
+    paintDecoration(painter);
+    paintRoad(painter);
+    paintLevels(painter);
+    return picture;
+}
+
+void RoadPicture::Look::paintZones(QPainter& painter) const
 {
     for (int group = 0; group + 1 < std::ssize(zoneEdges); ++group) {
-        const QRectF zone(QPointF(0, zoneEdges.at(group + 1)), QPointF(width(), zoneEdges.at(group)));
-        const QVariantList colours = _zones.value(group).toList();
+        const QRectF zone(QPointF(0, zoneEdges.at(group + 1)), QPointF(width, zoneEdges.at(group)));
+        const QVariantList colours = zones.value(group).toList();
         QLinearGradient gradient(zone.topLeft(), zone.bottomLeft());
         for (int stop = 0; stop < colours.size(); ++stop)
             gradient.setColorAt(stop / qreal(colours.size() - 1), colours[stop].value<QColor>());
         painter.fillRect(zone, gradient);
         if (group > 0)
-            painter.fillRect(QRectF(0, zone.bottom(), width(), 1), faded(_metals.value(group).value<QColor>(), 0.3F));
+            painter.fillRect(QRectF(0, zone.bottom(), width, 1), faded(metals.value(group).value<QColor>(), 0.3F));
     }
 }
 
-void RoadPicture::paintDecoration(QPainter& painter) const
+void RoadPicture::Look::paintDecoration(QPainter& painter) const
 {
     painter.setPen(Qt::NoPen);
-    if (_decoration >= 1) {
+    if (decoration >= 1) {
         // The same sky at every painting.
         QRandomGenerator scatter(road::topLevel);
-        painter.setBrush(faded(_marking, 0.4F));
+        painter.setBrush(faded(marking, 0.4F));
         for (int star = 0; star < 90; ++star)
-            painter.drawEllipse(QPointF{scatter.bounded(width()), scatter.bounded(_length)}, 1, 1);
+            painter.drawEllipse(QPointF{scatter.bounded(width), scatter.bounded(length)}, 1, 1);
     }
-    if (_decoration >= 2) {
-        QRadialGradient glow(width() / 2, 136, 130);
-        glow.setStops({{0, faded(_trail, 0.25F)}, {1, faded(_trail, 0)}});
+    if (decoration >= 2) {
+        QRadialGradient glow(width / 2, 136, 130);
+        glow.setStops({{0, faded(trail, 0.25F)}, {1, faded(trail, 0)}});
         painter.setBrush(glow);
         painter.drawEllipse(glow.center(), glow.radius(), glow.radius());
     }
 }
 
-void RoadPicture::paintRoad(QPainter& painter) const
+void RoadPicture::Look::paintRoad(QPainter& painter) const
 {
-    const auto stretch = QTransform::fromScale(width() / road::canvasWidth, 1);
+    const auto stretch = QTransform::fromScale(width / road::canvasWidth, 1);
     const auto pen = [](const QColor& colour, qreal thickness) {
         return QPen(colour, thickness, Qt::SolidLine, Qt::FlatCap);
     };
-    QPen dashes = pen(_marking, 2);
+    QPen dashes = pen(marking, 2);
     dashes.setDashPattern({3, 4});
 
     const QPainterPath whole = stretch.map(road::pathTo(road::topLevel));
-    for (const QPen& each : {pen(_kerb, 32), pen(_bed, 29), dashes})
+    for (const QPen& each : {pen(kerb, 32), pen(bed, 29), dashes})
         painter.strokePath(whole, each);
-    if (_reached > 0)
-        painter.strokePath(stretch.map(road::pathTo(_reached)), pen(_trail, 4));
+    if (reached > 0)
+        painter.strokePath(stretch.map(road::pathTo(reached)), pen(trail, 4));
 }
 
 /// What a win or a loss pays at a level. A level that pays both has its two labels side by side, joined in the
 /// middle with square corners.
-struct RoadPicture::Label {
+struct RoadPicture::Look::Label {
     QRectF area;
     bool win = false;
     QString amount;
@@ -128,89 +278,87 @@ struct RoadPicture::Label {
     Qt::Alignment joinedOn;
 };
 
-void RoadPicture::paintLevels(QPainter& painter) const
+void RoadPicture::Look::paintLevels(QPainter& painter) const
 {
-    const qreal stretch = width() / road::canvasWidth;
-    const QFont number = fontOf(_family, 18, true);
-    if (!_levels)
-        return;
-    for (const LevelNodeRow& each : _levels->rows()) {
+    const qreal stretch = width / road::canvasWidth;
+    const QFont number = fontOf(family, 18, true);
+    for (const LevelNodeRow& each : rows) {
         const QPointF canvas = road::centreOf(each.level);
         // A disc's badges and labels reach from 40 above its middle to 80 below.
-        if (canvas.y() + 80 < y() || canvas.y() - 40 > y() + height())
+        if (canvas.y() + 80 < top || canvas.y() - 40 > top + height)
             continue;
         const QPointF centre(std::round(canvas.x() * stretch), canvas.y());
         const int group = std::clamp(each.group, 0, 2);
         const bool lit = each.held > 0;
-        const QColor metal = colourIn(_metals, group);
+        const QColor metal = colourIn(metals, group);
 
         // The stem down to the level's reward labels.
         if (each.paysWin || each.paysLoss)
-            painter.fillRect(QRectF(centre.x() - 1, centre.y(), 2, 36), each.paysLoss ? _kerb : faded(_win, 0.45F));
+            painter.fillRect(QRectF(centre.x() - 1, centre.y(), 2, 36), each.paysLoss ? kerb : faded(win, 0.45F));
 
-        const qreal half = _labelWidth / 2;
+        const qreal half = labelWidth / 2;
         const qreal labelTop = centre.y() + 32;
         if (each.paysWin) {
             paintLabel(painter,
-                       {.area = QRectF(centre.x() - (each.paysLoss ? _labelWidth : half), labelTop, _labelWidth, 48),
+                       {.area = QRectF(centre.x() - (each.paysLoss ? labelWidth : half), labelTop, labelWidth, 48),
                         .win = true,
                         .amount = each.winReward,
                         .joinedOn = each.paysLoss ? Qt::AlignRight : Qt::Alignment()});
         }
         if (each.paysLoss) {
             paintLabel(painter,
-                       {.area = QRectF(centre.x() - (each.paysWin ? 0 : half), labelTop, _labelWidth, 48),
+                       {.area = QRectF(centre.x() - (each.paysWin ? 0 : half), labelTop, labelWidth, 48),
                         .amount = each.loseReward,
                         .joinedOn = each.paysWin ? Qt::AlignLeft : Qt::Alignment()});
         }
 
-        if (each.level == _reached) {
-            painter.setPen(QPen(_trail, 2));
-            painter.setBrush(_ground);
+        if (each.level == reached) {
+            painter.setPen(QPen(trail, 2));
+            painter.setBrush(ground);
             painter.drawEllipse(centre, 32, 32);
         }
 
         QColor rim = metal;
         if (lit)
-            rim = colourIn(_metalTops, group);
-        else if (group == 2 && each.level > _reached)
-            rim = _dullGold;
+            rim = colourIn(metalTops, group);
+        else if (group == 2 && each.level > reached)
+            rim = dullGold;
         if (lit) {
             QLinearGradient shine(centre - QPointF(0, 26), centre + QPointF(0, 26));
-            shine.setColorAt(0, colourIn(_metalTops, group));
-            shine.setColorAt(1, colourIn(_metalBottoms, group));
+            shine.setColorAt(0, colourIn(metalTops, group));
+            shine.setColorAt(1, colourIn(metalBottoms, group));
             painter.setBrush(shine);
         } else {
-            painter.setBrush(colourIn(_metalTints, group));
+            painter.setBrush(colourIn(metalTints, group));
         }
         painter.setPen(QPen(rim, 2));
         painter.drawEllipse(centre, 25, 25);
 
         painter.setFont(number);
-        painter.setPen(lit ? _ink : metal);
+        painter.setPen(lit ? ink : metal);
         painter.drawText(QRectF(centre - QPointF(26, 26), QSizeF(52, 52)), Qt::AlignCenter,
                          QString::number(each.level));
 
         if (lit)
-            paintBadge(painter, centre + QPointF(8, -32), "vpn_key", each.held, _light, _ink);
+            paintBadge(painter, centre + QPointF(8, -32), "vpn_key", each.held, light, ink);
         if (each.used > 0)
-            paintBadge(painter, centre + QPointF(8, 10), "check", each.used, _usedBadge, _light);
+            paintBadge(painter, centre + QPointF(8, 10), "check", each.used, usedBadge, light);
     }
 }
 
-void RoadPicture::paintLabel(QPainter& painter, const Label& label) const
+void RoadPicture::Look::paintLabel(QPainter& painter, const Label& label) const
 {
-    // The label's item is a touch high and its ground leaves a margin above and below.
-    const QRectF ground = label.area.adjusted(0, 4, 0, -4);
-    const QColor fill = label.win ? _winTint : _raised;
-    const QColor edge = label.win ? faded(_win, 0.45F) : _kerb;
+    // The label's item is a touch high and its plate leaves a margin above and below.
+    const QRectF plate = label.area.adjusted(0, 4, 0, -4);
+    const QColor fill = label.win ? winTint : raised;
+    const QColor edge = label.win ? faded(win, 0.45F) : kerb;
     painter.setPen(QPen(edge, 1));
     painter.setBrush(fill);
-    painter.drawRoundedRect(ground.adjusted(0.5, 0.5, -0.5, -0.5), _labelRadius - 0.5, _labelRadius - 0.5);
+    painter.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), labelRadius - 0.5, labelRadius - 0.5);
     if (label.joinedOn) {
         const bool onTheRight = label.joinedOn == Qt::AlignRight;
-        const QRectF square(onTheRight ? ground.right() - _labelRadius : ground.left(), ground.top(), _labelRadius,
-                            ground.height());
+        const QRectF square(onTheRight ? plate.right() - labelRadius : plate.left(), plate.top(), labelRadius,
+                            plate.height());
         painter.fillRect(square, fill);
         painter.fillRect(QRectF(square.left(), square.top(), square.width(), 1), edge);
         painter.fillRect(QRectF(square.left(), square.bottom() - 1, square.width(), 1), edge);
@@ -219,46 +367,46 @@ void RoadPicture::paintLabel(QPainter& painter, const Label& label) const
     }
 
     const bool narrow = label.area.width() < 80;
-    const QFont title = fontOf(_family, narrow ? 10 : 11, true);
-    const QFont amount = fontOf(_family, narrow ? 12 : 14, true);
+    const QFont title = fontOf(family, narrow ? 10 : 11, true);
+    const QFont amount = fontOf(family, narrow ? 12 : 14, true);
     const QStringList lines = rewardLabelText(label.win, label.amount).split(u'\n');
     if (lines.size() == 2) {
-        painter.setPen(_muted);
+        painter.setPen(muted);
         painter.setFont(title);
         painter.drawText(
             QRectF(label.area.left(), label.area.top() + 9, label.area.width(), QFontMetricsF(title).height()),
             Qt::AlignCenter, lines.first().trimmed());
-        painter.setPen(_light);
+        painter.setPen(light);
         painter.setFont(amount);
         painter.drawText(
             QRectF(label.area.left(), label.area.top() + 22, label.area.width(), QFontMetricsF(amount).height()),
             Qt::AlignCenter, lines.last());
         return;
     }
-    // One line, the win's amount or a label still without one, in the middle of the ground.
+    // One line, the win's amount or a label still without one, in the middle of the plate.
     const bool isAmount = !label.amount.isEmpty();
-    painter.setPen(label.win ? _win : _muted);
+    painter.setPen(label.win ? win : muted);
     painter.setFont(isAmount ? amount : title);
-    painter.drawText(ground, Qt::AlignCenter, lines.first());
+    painter.drawText(plate, Qt::AlignCenter, lines.first());
 }
 
-void RoadPicture::paintBadge(QPainter& painter, QPointF topLeft, const QString& icon, int count, QColor fill,
-                             QColor tone) const
+void RoadPicture::Look::paintBadge(QPainter& painter, QPointF topLeft, const QString& icon, int count, QColor fill,
+                                   QColor tone) const
 {
-    constexpr qreal height = 22;
-    const QFont iconFont = fontOf(_iconFamily, 13, false);
-    const QFont numberFont = fontOf(_family, 11, true);
+    constexpr qreal badgeHeight = 22;
+    const QFont iconFont = fontOf(iconFamily, 13, false);
+    const QFont numberFont = fontOf(family, 11, true);
     const QString text = QString::number(count);
     const QFontMetricsF numbers(numberFont);
     const qreal iconWidth = QFontMetricsF(iconFont).horizontalAdvance(icon);
     const qreal textWidth = numbers.horizontalAdvance(text);
     const qreal rowWidth = iconWidth + 2 + textWidth;
     const qreal rowHeight = numbers.height();
-    const QRectF badge(topLeft, QSizeF(std::max(height, rowWidth + 12), height));
+    const QRectF badge(topLeft, QSizeF(std::max(badgeHeight, rowWidth + 12), badgeHeight));
 
-    painter.setPen(QPen(_ground, 2));
+    painter.setPen(QPen(ground, 2));
     painter.setBrush(fill);
-    painter.drawRoundedRect(badge.adjusted(1, 1, -1, -1), height / 2 - 1, height / 2 - 1);
+    painter.drawRoundedRect(badge.adjusted(1, 1, -1, -1), badgeHeight / 2 - 1, badgeHeight / 2 - 1);
 
     const QPointF row(badge.center().x() - rowWidth / 2, badge.center().y() - rowHeight / 2);
     painter.setPen(tone);

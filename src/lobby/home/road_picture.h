@@ -3,8 +3,10 @@
 #include "lobby/home/ladder_rules.h"
 #include "platform/ui/list.h"
 
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 namespace lobby {
 
@@ -12,8 +14,10 @@ namespace lobby {
 /// scrolling only moves. The discs are drawn here rather than as items of their own because the road is the screen a
 /// user lands on: 22 discs and 44 badges as items made its first frame slow. What can be tapped stays an item.
 /// A picture may show one band of the road: it paints what lies under its own place in a road `length` tall, so
-/// that a band out of sight is painted only once it is shown.
-class RoadPicture : public QQuickPaintedItem {
+/// that a band out of sight is painted only once it is shown. It paints on another thread as soon as it has its look,
+/// so that the bands paint side by side while the rest of the screen is built, and the first frame only waits for
+/// what is left.
+class RoadPicture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     /// The level at which the trail ends; 0 for no trail.
@@ -53,22 +57,33 @@ class RoadPicture : public QQuickPaintedItem {
 public:
     explicit RoadPicture(QQuickItem* parent = nullptr);
 
-    void paint(QPainter* painter) override;
-
     ui::ListBase* levels() const { return _levels; }
     void setLevels(ui::ListBase* levels);
+
+    /// Everything that a painting shows, copied for the thread that paints it.
+    struct Look;
 
 signals:
     void lookChanged();
 
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
 private:
-    void paintZones(QPainter& painter) const;
-    void paintDecoration(QPainter& painter) const;
-    void paintRoad(QPainter& painter) const;
-    void paintLevels(QPainter& painter) const;
-    struct Label;
-    void paintLabel(QPainter& painter, const Label& label) const;
-    void paintBadge(QPainter& painter, QPointF topLeft, const QString& icon, int count, QColor fill, QColor tone) const;
+    void restyle();
+    void paintSoon();
+    Look look() const;
+
+    /// The last painting, under way or done.
+    QFuture<QImage> _painting;
+    QFutureWatcher<QImage> _painted;
+    /// The last painting is not yet on the screen.
+    bool _unshown = false;
+    /// The look has changed since the last painting began.
+    bool _stale = true;
 
     int _reached = 0;
     qreal _length = 1280;

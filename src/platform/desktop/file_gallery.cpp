@@ -1,12 +1,12 @@
 #include "platform/desktop/file_gallery.h"
 
+#include "platform/background.h"
 #include "platform/desktop/app_window.h"
 #include "platform/desktop/call.h"
 #include "platform/desktop/picture_file.h"
 
 #include <QDir>
 #include <QFutureWatcher>
-#include <QPromise>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -83,14 +83,7 @@ Hold FileGallery::load(const QString& path, int longestSide, std::function<void(
     auto* watcher = new QFutureWatcher<QImage>(call);
     QObject::connect(watcher, &QFutureWatcherBase::finished, call,
                      [=] { call->answer(std::bind_front(done, watcher->result())); });
-
-    const auto picture = std::make_shared<QPromise<QImage>>();
-    picture->start();
-    watcher->setFuture(picture->future());
-    _decoders.start([=] {
-        picture->addResult(readPicture(path, longestSide));
-        picture->finish();
-    });
+    watcher->setFuture(inBackground([=] { return readPicture(path, longestSide); }, _decoders));
     return call->hold();
 }
 

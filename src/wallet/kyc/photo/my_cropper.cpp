@@ -1,11 +1,10 @@
 #include "wallet/kyc/photo/my_cropper.h"
 
 #include "core/shell/overlay.h"
+#include "platform/background.h"
 #include "wallet/kyc/photo/cropping.h"
 
 #include <QFutureWatcher>
-#include <QPromise>
-#include <QThreadPool>
 
 namespace wallet {
 namespace {
@@ -30,14 +29,7 @@ void offThread(scene::Component& owner, Work work, Done done)
                          watcher->deleteLater();
                          deliver(watcher->result());
                      });
-
-    const auto promise = std::make_shared<QPromise<Result>>();
-    promise->start();
-    watcher->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
-        promise->addResult(work());
-        promise->finish();
-    });
+    watcher->setFuture(inBackground(std::move(work)));
 }
 
 } // namespace
