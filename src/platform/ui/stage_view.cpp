@@ -76,6 +76,14 @@ void ScreenSlot::setScreen(scene::Screen* screen)
     emit screenChanged();
 }
 
+void ScreenSlot::retire()
+{
+    if (_screen)
+        _screen->disconnect(this);
+    setVisible(false);
+    setEnabled(false);
+}
+
 void ScreenSlot::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
@@ -118,7 +126,10 @@ void StageView::componentComplete()
         polish();
     };
     connect(_stage, &scene::Stage::restacked, this, restackSoon);
-    connect(_stage, &scene::Stage::cleared, this, [this] { _slots.clear(); });
+    connect(_stage, &scene::Stage::cleared, this, [this] {
+        _slots.clear();
+        _closed.clear();
+    });
     _restackDue = true;
     restack();
     if (window()) {
@@ -185,11 +196,16 @@ void StageView::restack()
         return;
 
     // The tabs and what is shown again and again keep their views; a closed page or dialog gives its memory back.
-    std::erase_if(_slots, [](const auto& each) {
+    for (auto each = _slots.begin(); each != _slots.end();) {
         using enum scene::Layer;
-        const scene::Screen* screen = each.second->screen();
-        return !screen || (!screen->isShown() && screen->layer() != Tab && screen->layer() != Overlay);
-    });
+        const scene::Screen* screen = each->second->screen();
+        if (!screen || (!screen->isShown() && screen->layer() != Tab && screen->layer() != Overlay)) {
+            dropAfterTheFrame(std::move(each->second));
+            each = _slots.erase(each);
+        } else {
+            ++each;
+        }
+    }
 
     bool hidden = false;
     bool blocked = false;
@@ -208,6 +224,19 @@ void StageView::restack()
     }
     if (front)
         front->forceActiveFocus();
+}
+
+void StageView::dropAfterTheFrame(std::unique_ptr<ScreenSlot> slot)
+{
+    // Taking a view apart took as long as building the next one, which waited for it.
+    if (!slot->screen() || !window())
+        return;
+    slot->retire();
+    if (_closed.empty())
+        connect(
+            window(), &QQuickWindow::frameSwapped, this, [this] { _closed.clear(); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    _closed.push_back(std::move(slot));
 }
 
 ScreenSlot& StageView::slotOf(scene::Screen* screen)

@@ -21,6 +21,8 @@ public:
 
     scene::Screen* screen() const { return _screen; }
     void setScreen(scene::Screen* screen);
+    /// Hides the view for good, to be dropped later; the screen no longer reaches it.
+    void retire();
 
 signals:
     void screenChanged();
@@ -55,9 +57,12 @@ private:
     void readViews();
     void readNextView();
     ScreenSlot& slotOf(scene::Screen* screen);
+    void dropAfterTheFrame(std::unique_ptr<ScreenSlot> slot);
 
     scene::Stage* _stage = nullptr;
     std::map<scene::Screen*, std::unique_ptr<ScreenSlot>> _slots;
+    /// The views of closed screens, kept until the frame without them is drawn.
+    std::vector<std::unique_ptr<ScreenSlot>> _closed;
     bool _restackDue = false;
     QStringList _readFirst;
     std::vector<std::unique_ptr<QQmlComponent>> _read;
