@@ -35,7 +35,14 @@ ScreenPage {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Art { anchors.fill: parent; name: root.screen.fieldArt; size: 1020; fillMode: Image.Stretch }
+        Art {
+            anchors.fill: parent
+            name: root.screen.fieldArt
+            // Drawn at its own height unless the field is taller, then stretched: drawn half as high again, it took
+            // 10 ms of the screen's opening.
+            size: Math.max(680, Math.ceil(height))
+            fillMode: Image.Stretch
+        }
 
         ScrollColumn {
             id: field
