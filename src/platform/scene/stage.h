@@ -28,7 +28,8 @@ public:
     /// Offers one press to the shown screens from the top down; the first that takes it ends it.
     Q_INVOKABLE void pressBack();
 
-    /// Hides every screen of the open scene and drops all views, so that the screens can be destroyed.
+    /// Hides every screen of the open scene and has every view let go of its screen, so that the screens can be
+    /// destroyed.
     void clear();
 
 signals:

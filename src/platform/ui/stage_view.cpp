@@ -76,12 +76,46 @@ void ScreenSlot::setScreen(scene::Screen* screen)
     emit screenChanged();
 }
 
+ScreenSlot::~ScreenSlot()
+{
+    // Whatever watches the view's objects hears of their end.
+    if (_view && _silent)
+        silence(*_view, false);
+    delete std::exchange(_view, nullptr);
+}
+
 void ScreenSlot::retire()
 {
     if (_screen)
         _screen->disconnect(this);
     setVisible(false);
     setEnabled(false);
+}
+
+void ScreenSlot::silence()
+{
+    if (_view && !std::exchange(_silent, true))
+        silence(*_view, true);
+}
+
+void ScreenSlot::silence(QObject& top, bool silent)
+{
+    QSet<QObject*> seen;
+    std::vector<QObject*> left{&top};
+    while (!left.empty()) {
+        QObject* object = left.back();
+        left.pop_back();
+        if (seen.contains(object))
+            continue;
+        seen.insert(object);
+        object->blockSignals(silent);
+        const QObjectList& children = object->children();
+        left.insert(left.end(), children.begin(), children.end());
+        if (const auto* item = qobject_cast<QQuickItem*>(object)) {
+            const QList<QQuickItem*> shown = item->childItems();
+            left.insert(left.end(), shown.begin(), shown.end());
+        }
+    }
 }
 
 void ScreenSlot::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
@@ -127,8 +161,12 @@ void StageView::componentComplete()
     };
     connect(_stage, &scene::Stage::restacked, this, restackSoon);
     connect(_stage, &scene::Stage::cleared, this, [this] {
+        // The screens go next, and would be read by the bindings of their views as they go.
+        for (auto& [screen, slot] : _slots)
+            dropAfterTheFrame(std::move(slot));
         _slots.clear();
-        _closed.clear();
+        for (const auto& slot : _closed)
+            slot->silence();
     });
     _restackDue = true;
     restack();

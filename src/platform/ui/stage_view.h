@@ -18,11 +18,15 @@ class ScreenSlot : public QQuickItem {
 
 public:
     explicit ScreenSlot(QQuickItem* parent = nullptr);
+    ~ScreenSlot() override;
 
     scene::Screen* screen() const { return _screen; }
     void setScreen(scene::Screen* screen);
     /// Hides the view for good, to be dropped later; the screen no longer reaches it.
     void retire();
+    /// Blocks the signals of every object of the view, so that none of its bindings runs again, even when its screen
+    /// is destroyed first.
+    void silence();
 
 signals:
     void screenChanged();
@@ -33,9 +37,11 @@ protected:
 private:
     void follow();
     void loadView();
+    static void silence(QObject& top, bool silent);
 
     QPointer<scene::Screen> _screen;
     QQuickItem* _view = nullptr;
+    bool _silent = false;
 };
 
 /// Draws the stage: what a page covers is not drawn, and what a dialog covers takes no input.
