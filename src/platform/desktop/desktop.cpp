@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace desktop {
@@ -50,6 +51,10 @@ void prepareProcess()
     // that would cost a GL context and its drivers before the first frame, even with the software renderer.
     qmlRegisterType<PageWindow>("Vornik.Desktop", 1, 0, "PageWindow");
     preferUnpackedFonts();
+    // The C library gives each thread that allocates a heap of its own, up to eight for each core, and keeps what a
+    // thread frees in that heap. The render thread, the graphics driver's threads and those that paint or read
+    // pictures then left 30 to 40 MB more after a few sign-ins, and more after each one. Two heaps keep it flat.
+    mallopt(M_ARENA_MAX, 2);
 }
 
 void preparePageProcess()
