@@ -1,6 +1,5 @@
 #include "support/journey.h"
 
-#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -85,6 +84,7 @@ TEST_F(HomeJourney, ScrollingMovesTheRoadWithoutPaintingItAgain)
 {
     openAsDemo();
     auto* road = &item("road");
+    ASSERT_TRUE(road->inherits("lobby::RoadPicture")) << "the road is painted once, into a texture";
     const QSignalSpy restyled(road, SIGNAL(lookChanged()));
     const QSignalSpy widened(road, &QQuickItem::widthChanged);
     const QSignalSpy lengthened(road, &QQuickItem::heightChanged);

@@ -101,19 +101,19 @@ scene::Task Utils::LoadSprite(Screen& owner, const QString& url, Show show)
 {
     if (!isWebAddress(QUrl(url)))
         return {};
-    const auto read = [](auto done) {
-        return [done](const device::HttpReply& reply) {
-            offThread([reply] { return pictureIn(reply); },
-                      [done, reply](const QImage& picture) { done(picture, reply); });
-        };
-    };
-    return owner.await([&](auto done) { return _device.http.send({.url = url}, read(done)); },
-                       [show = std::move(show)](const QImage& picture, const device::HttpReply& reply) {
-                           if (!picture.isNull())
-                               show(picture);
-                           else
-                               qDebug().noquote() << "Failed to download image: " + errorOf(reply);
-                       });
+    return owner.await(
+        [&](auto done) {
+            return _device.http.send({.url = url}, [done](const device::HttpReply& reply) {
+                offThread([reply] { return pictureIn(reply); },
+                          [done, reply](const QImage& picture) { done(picture, reply); });
+            });
+        },
+        [show = std::move(show)](const QImage& picture, const device::HttpReply& reply) {
+            if (!picture.isNull())
+                show(picture);
+            else
+                qDebug().noquote() << "Failed to download image: " + errorOf(reply);
+        });
 }
 
 scene::Task Utils::GetImageFromURLProfile(Screen& owner, const QString& url, ui::Image& image)
