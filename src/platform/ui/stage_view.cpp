@@ -1,5 +1,7 @@
 #include "platform/ui/stage_view.h"
 
+#include "platform/memory.h"
+
 #include <QDirIterator>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -168,6 +170,11 @@ void StageView::componentComplete()
         for (const auto& slot : _closed)
             slot->silence();
     });
+    // What the closed views freed goes back to the system once the screens have come to rest. Without this, a few
+    // sign-ins left the app 10 to 15 MB larger, all of it free.
+    _giveBack.setSingleShot(true);
+    _giveBack.setInterval(1000);
+    connect(&_giveBack, &QTimer::timeout, this, &giveBackFreedMemory);
     _restackDue = true;
     restack();
     if (window()) {
@@ -272,7 +279,11 @@ void StageView::dropAfterTheFrame(std::unique_ptr<ScreenSlot> slot)
     slot->retire();
     if (_closed.empty())
         connect(
-            window(), &QQuickWindow::frameSwapped, this, [this] { _closed.clear(); },
+            window(), &QQuickWindow::frameSwapped, this,
+            [this] {
+                _closed.clear();
+                _giveBack.start();
+            },
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     _closed.push_back(std::move(slot));
 }

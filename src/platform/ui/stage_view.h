@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QTimer>
 
 #include <map>
 
@@ -69,6 +70,7 @@ private:
     std::map<scene::Screen*, std::unique_ptr<ScreenSlot>> _slots;
     /// The views of closed screens, kept until the frame without them is drawn.
     std::vector<std::unique_ptr<ScreenSlot>> _closed;
+    QTimer _giveBack;
     bool _restackDue = false;
     QStringList _readFirst;
     std::vector<std::unique_ptr<QQmlComponent>> _read;
