@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 namespace ui {
@@ -171,10 +172,16 @@ void StageView::componentComplete()
             slot->silence();
     });
     // What the closed views freed goes back to the system once the screens have come to rest. Without this, a few
-    // sign-ins left the app 10 to 15 MB larger, all of it free.
+    // sign-ins left the app 10 to 15 MB larger, all of it free. The script engine counts only its own heap, so a
+    // picture that a view read through a script value stays until the engine next collects, which it may not do for
+    // many screens: a few pictures a sign-in then stayed for good.
     _giveBack.setSingleShot(true);
     _giveBack.setInterval(1000);
-    connect(&_giveBack, &QTimer::timeout, this, &giveBackFreedMemory);
+    connect(&_giveBack, &QTimer::timeout, this, [this] {
+        if (QQmlEngine* engine = qmlEngine(this))
+            engine->collectGarbage();
+        giveBackFreedMemory();
+    });
     _restackDue = true;
     restack();
     if (window()) {
