@@ -33,6 +33,8 @@ RUNS = int(os.environ.get("BENCH_RUNS", "9"))
 LAPS = int(os.environ.get("BENCH_LAPS", "200"))
 TOURS = int(os.environ.get("BENCH_TOURS", "3"))
 REST_S = 2
+# Tours that count as first runs at most, should a driver go on compiling.
+MAX_FIRST_RUNS = 3
 
 
 class Frames:
@@ -452,20 +454,30 @@ class Driven:
         self.app.find("Sign In", pyatspi.ROLE_PUSH_BUTTON)
 
 
+def cached_files():
+    """What the graphics stack keeps on the disk for the programs of this desktop."""
+    folder = os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")
+    return {os.path.join(place, name) for place, _, names in os.walk(folder) for name in names}
+
+
 def driven_runs(bin_dir, env, folder):
     """Tours of every screen, each in a fresh run of the app; the first also weighs the app after its tour, then rests
     on Home and laps."""
     found = {}
-    # A graphics driver keeps the shaders that it compiled for a program on the disk, so only the very first run on a
-    # machine compiles them while it draws. That run is the first tour's, whose openings count apart.
+    # A graphics driver keeps the shaders that it compiled for a program on the disk, so the first runs on a machine
+    # compile them while they draw. llvmpipe needs two: the second still compiles two of the app's shaders once more,
+    # though the first compiled them too. Tours count apart, as first runs, until one leaves the cache as it found it.
     slowest = {}
     first_run = {}
-    for tour in range(TOURS + 1):
+    tour = counted = 0
+    warming = True
+    while counted < TOURS:
         # Each tour has a sandbox of its own: a tour signs a user up and starts its break, and the seeded matches start
         # a few minutes after their sandbox.
         place = tempfile.mkdtemp(dir=folder)
         own = Sandbox(bin_dir, place)
         run = Driven(bin_dir, own, env, place)
+        cached = cached_files()
         try:
             run.sign_in()
             if tour == 0:
@@ -480,9 +492,13 @@ def driven_runs(bin_dir, env, folder):
             own.stop()
         if missing := SCREENS - run.openings.keys():
             raise Failure(f"tour {tour + 1} did not reach {', '.join(sorted(missing))}")
+        warming = warming and (tour == 0 or cached_files() != cached) and tour < MAX_FIRST_RUNS
+        counted += not warming
         for screen, ms in run.openings.items():
-            kept = first_run if tour == 0 else slowest
+            kept = first_run if warming else slowest
             kept[screen] = max(kept.get(screen, 0), ms)
+        tour += 1
+    found["first_runs"] = tour - counted
     found["openings"] = dict(sorted(slowest.items(), key=lambda each: -each[1]))
     found["first_run_openings"] = dict(sorted(first_run.items(), key=lambda each: -each[1]))
     return found
