@@ -476,8 +476,9 @@ def driven_runs(bin_dir, env, folder):
         # a few minutes after their sandbox.
         place = tempfile.mkdtemp(dir=folder)
         own = Sandbox(bin_dir, place)
-        run = Driven(bin_dir, own, env, place)
+        # Taken before the app starts, since the driver compiles for its first frames too.
         cached = cached_files()
+        run = Driven(bin_dir, own, env, place)
         try:
             run.sign_in()
             if tour == 0:
