@@ -5,7 +5,6 @@
 #include "core/state/game_manager.h"
 #include "core/util/addresses.h"
 #include "core/util/rules.h"
-#include "platform/background.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -13,6 +12,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QSaveFile>
+#include <QThreadPool>
 
 namespace core {
 namespace {
@@ -45,10 +45,16 @@ QImage pictureIn(const device::HttpReply& reply)
 
 /// Reads the picture of a reply on another thread, then hands it to `done` on this one. The first picture of a kind
 /// loads its decoder, which took 12 ms on the screen that was opening; a large picture takes as long to decode.
+/// The result is posted back by hand rather than through a future's continuation with a context object: with Qt 6.4
+/// that continuation now and then crashed on an empty promise (`QPromise::start`).
 template <class Work, class Done>
 void offThread(Work work, Done done)
 {
-    inBackground(std::move(work)).then(QCoreApplication::instance(), std::move(done));
+    QThreadPool::globalInstance()->start([work = std::move(work), done = std::move(done)]() mutable {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [done = std::move(done), result = work()]() mutable { done(result); },
+            Qt::QueuedConnection);
+    });
 }
 
 Refusal galleryRefusal(const QFileInfo& file)
