@@ -3,8 +3,10 @@
 #include "lobby/home/road_geometry.h"
 #include "platform/background.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QSGImageNode>
@@ -24,6 +26,21 @@ QColor faded(QColor colour, float opacity)
 QColor colourIn(const QVariantList& colours, int index)
 {
     return colours.value(index).value<QColor>();
+}
+
+/// The threads that paint the road, a few of its own that stay. Each thread that draws text opens the fonts for
+/// itself and keeps its own caches of their glyphs. The shared pool hands work to the thread that has waited longest,
+/// so one sign-in after another had the road painted on each core's thread in turn, and each opened the fonts once
+/// more and kept them: after a hundred sign-ins there were 17 copies of them, and the app was 10 MB larger.
+QThreadPool& painters()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(4);
+        pool->setExpiryTimeout(-1);
+    }
+    return *pool;
 }
 
 QFont fontOf(const QString& family, int pixels, bool bold)
@@ -129,7 +146,7 @@ void RoadPicture::paintSoon()
         || height() <= 0)
         return;
     _stale = false;
-    _painting = inBackground([look = look()] { return look.paint(); });
+    _painting = inBackground([look = look()] { return look.paint(); }, painters());
     _painted.setFuture(_painting);
     _unshown = true;
     update();
