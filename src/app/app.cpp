@@ -82,6 +82,11 @@ void App::signOut(scene::Millis delay)
         _signedInState = std::make_unique<SignedInState>(_context);
         _signingOut = false;
         openScene(core::SceneId::Login);
+        // The scene graph keeps what it made to draw each texture for as long as the window lives, long after the
+        // texture itself is gone; every view's pictures, the road's bands and the glyph caches make new ones. That
+        // was 300 bytes a texture, about 30 KB a sign-in with the default renderer. It goes with the user's screens,
+        // along with the pictures cached for them.
+        window().releaseResources();
     });
     _signingOut = true;
 }
