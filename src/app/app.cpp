@@ -82,10 +82,10 @@ void App::signOut(scene::Millis delay)
         _signedInState = std::make_unique<SignedInState>(_context);
         _signingOut = false;
         openScene(core::SceneId::Login);
-        // The scene graph keeps what it made to draw each texture for as long as the window lives, long after the
-        // texture itself is gone; every view's pictures, the road's bands and the glyph caches make new ones. That
-        // was 300 bytes a texture, about 30 KB a sign-in with the default renderer. It goes with the user's screens,
-        // along with the pictures cached for them.
+        // The user's screens take with them what the scene graph keeps to draw with and the pictures that the image
+        // cache holds for views that are gone. Its renderer keeps a few hundred bytes for each texture that it has
+        // drawn, every view's pictures, the road's bands and the glyph caches among them: with the default renderer
+        // about 90 a sign-in, and it let none of them go.
         window().releaseResources();
     });
     _signingOut = true;
