@@ -2,12 +2,18 @@
 
 #include "platform/device/storage.h"
 
+#include <QMap>
 #include <QSettings>
+#include <QThread>
+
+#include <memory>
 
 namespace desktop {
 
-/// Preferences in an INI file. The changes of one turn of the event loop are written together at its end, and a
-/// clearing at once, since a sign-out relies on it being on the disk before anything else it does.
+/// Preferences in an INI file. They are read from memory, and the changes of one turn of the event loop go to the
+/// disk together on a thread of their own, since writing them took 2 ms of the screen that a sign-in opens and
+/// waited for the disk. A clearing is on the disk before it returns, since a sign-out relies on that before anything
+/// else it does, and what is still unwritten is written before the object goes.
 class PreferenceFile final : public device::Preferences {
 public:
     explicit PreferenceFile(const QString& path);
@@ -19,10 +25,16 @@ public:
     void clear() override;
 
 private:
-    void write();
+    void writeUnwritten(Qt::ConnectionType connection);
 
-    QSettings _settings;
+    QMap<QString, QString> _values;
+    QMap<QString, QString> _unwritten;
     bool _writeDue = false;
+    // The end of the turn, on the app's thread.
+    QObject _turnEnd;
+    QThread _writer;
+    // Lives on `_writer` once it has been read.
+    std::unique_ptr<QSettings> _settings;
 };
 
 } // namespace desktop

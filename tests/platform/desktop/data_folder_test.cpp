@@ -11,7 +11,7 @@ using testing::HasSubstr;
 
 using DataFolderTest = DesktopTest;
 
-TEST_F(DataFolderTest, PreferencesAreOnDiskByTheEndOfTheTurnAndComeBackExactly)
+TEST_F(DataFolderTest, PreferencesReachTheDiskAndComeBackExactly)
 {
     const QMap<QString, QString> values{{"UserName", " Āsha, \"A\"\n=;"},
                                         {"username", "@Invalid()"},
@@ -34,6 +34,15 @@ TEST_F(DataFolderTest, PreferencesAreOnDiskByTheEndOfTheTurnAndComeBackExactly)
     }
     device().preferences.clear();
     EXPECT_EQ(readFile(scratch.filePath("preferences.ini")), "");
+}
+
+TEST_F(DataFolderTest, WhatIsSetJustBeforeTheAppEndsIsStillWritten)
+{
+    device().preferences.setText("UserName", "Asha");
+    device().preferences.clear();
+    device().preferences.setNumber("UserId", 7);
+    restart();
+    EXPECT_EQ(readFile(options.dataFolder + "/preferences.ini"), "[General]\nUserId=7\n");
 }
 
 TEST_F(DataFolderTest, ADamagedPreferenceFileReadsAsNothingStored)
