@@ -38,8 +38,7 @@ PreferenceFile::PreferenceFile(const QString& path)
 
 PreferenceFile::~PreferenceFile()
 {
-    // Blocking, so that all that was given to the writer before is on the disk too.
-    _writeDue = true;
+    // Blocking even with nothing unwritten, so that all that was given to the writer before is on the disk too.
     writeUnwritten(Qt::BlockingQueuedConnection);
     _writer.quit();
     _writer.wait();
@@ -60,17 +59,19 @@ void PreferenceFile::setText(const QString& key, const QString& value)
     if (has(key) && text(key) == value)
         return;
     _values.insert(key, value);
-    _unwritten.insert(key, value);
     // A sign-in changes several at once, and each writing is a round trip to the disk.
-    if (!std::exchange(_writeDue, true))
-        QTimer::singleShot(0, &_turnEnd, [this] { writeUnwritten(Qt::QueuedConnection); });
+    if (_unwritten.isEmpty())
+        QTimer::singleShot(0, &_turnEnd, [this] {
+            if (!_unwritten.isEmpty())
+                writeUnwritten(Qt::QueuedConnection);
+        });
+    _unwritten.insert(key, value);
 }
 
 void PreferenceFile::clear()
 {
     _values.clear();
     _unwritten.clear();
-    _writeDue = false;
     QMetaObject::invokeMethod(
         _settings.get(),
         [settings = _settings.get()] {
@@ -82,8 +83,6 @@ void PreferenceFile::clear()
 
 void PreferenceFile::writeUnwritten(Qt::ConnectionType connection)
 {
-    if (!std::exchange(_writeDue, false))
-        return;
     QMetaObject::invokeMethod(
         _settings.get(),
         [settings = _settings.get(), values = std::exchange(_unwritten, {})] {

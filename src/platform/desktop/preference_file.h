@@ -29,7 +29,6 @@ private:
 
     QMap<QString, QString> _values;
     QMap<QString, QString> _unwritten;
-    bool _writeDue = false;
     // The end of the turn, on the app's thread.
     QObject _turnEnd;
     QThread _writer;
