@@ -45,4 +45,24 @@ Rectangle {
     Panel { control: root.screen.loginPanel; file: "SignInForm.qml"; screen: root.screen; readAhead: true }
     Panel { control: root.screen.signUpPanel; file: "SignUpForm.qml"; screen: root.screen }
     Panel { control: root.screen.resetPasswordPanel; file: "ForgotPasswordForm.qml"; screen: root.screen }
+
+    // While the user fills in the form, the screens after the sign-in have their fonts and glyphs made, out of sight.
+    Loader {
+        id: samples
+
+        x: -1
+        y: -1
+        width: 1
+        height: 1
+        clip: true
+        active: false
+
+        sourceComponent: TypeSamples {}
+    }
+    Timer {
+        // A little after the form's first frame, which it would otherwise hold up.
+        interval: 100
+        running: root.screen.loginPanel.visible && !samples.active
+        onTriggered: samples.active = true
+    }
 }
