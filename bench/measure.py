@@ -21,8 +21,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../tests/outside"))
-from screenreader import (DEMO_MOBILE, DEMO_PASSWORD, PRESSABLE, App, Failure, Sandbox, pass_welcome,  # noqa: E402
-                          picture_in_home, pyatspi)
+from screenreader import (DEMO_MOBILE, DEMO_PASSWORD, PRESSABLE, App, Failure, Sandbox, birth_day_to_pick,  # noqa: E402
+                          pass_welcome, picture_in_home, pyatspi)
 
 FRAME_MS = 1000 / 60
 RENDERERS = {"default": {}, "software": {"QT_QUICK_BACKEND": "software"}}
@@ -416,7 +416,7 @@ class Driven:
         self.app.type("Name on the card", "Kabir Sethi")
         self.app.type("PAN number", "KBRPS4821L")
         self.go(re.compile(r"Date of birth .*"), "DatePicker")
-        self.app.press("15", pyatspi.ROLE_PUSH_BUTTON)
+        self.app.press(str(birth_day_to_pick().day), pyatspi.ROLE_PUSH_BUTTON)
         self.leave("PanVerification", "OK")
         self.photo("Upload PAN Card Image", "PanVerification")
         self.leave("VerifyAccount", "Submit")

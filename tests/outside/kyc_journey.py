@@ -1,8 +1,10 @@
 """The KYC hub's gate, and an e-mail verified with the OTP that the server sent."""
 
+import datetime
 import re
 
-from screenreader import App, Failure, Journey, main, pass_welcome, picture_in_home, pyatspi, sign_in
+from screenreader import (App, Failure, Journey, birth_day_to_pick, latest_date_of_birth, main, pass_welcome,
+                          picture_in_home, pyatspi, sign_in)
 
 NIKHIL = "9000000003"
 MAIL = "nikhil@example.org"
@@ -47,12 +49,19 @@ def journey():
         app.check_screen("PAN form")
         app.visit("Date of birth Date of Birth", re.compile(r"\w{3}, \d+ \w{3} \d{4}"), pyatspi.ROLE_DIALOG,
                   "date picker")
-        if app.find("31", pyatspi.ROLE_PUSH_BUTTON).has(pyatspi.STATE_SENSITIVE):
+        # The picker opens on the month of the latest date of birth; the day after it, if that month has one, is shut.
+        latest = latest_date_of_birth()
+        after = latest + datetime.timedelta(days=1)
+        if not app.find(str(latest.day), pyatspi.ROLE_PUSH_BUTTON).has(pyatspi.STATE_SENSITIVE):
+            raise Failure("the latest date of birth reads as one that cannot be picked")
+        if after.month == latest.month and app.find(str(after.day), pyatspi.ROLE_PUSH_BUTTON).has(
+                pyatspi.STATE_SENSITIVE):
             raise Failure("a day after the latest date of birth reads as one that can be picked")
-        app.press("15", pyatspi.ROLE_PUSH_BUTTON)
+        picked = birth_day_to_pick()
+        app.press(str(picked.day), pyatspi.ROLE_PUSH_BUTTON)
         app.press("OK")
         app.wait_gone("OK")
-        app.find("Date of birth 2008-12-15")
+        app.find(f"Date of birth {picked.isoformat()}")
         app.press("Submit")
         app.find("Please upload an image.", pyatspi.ROLE_ALERT)
         app.visit("Upload PAN Card Image", "pan.jpg", label="picture picker")

@@ -6,6 +6,7 @@ text is typed on the keyboard into the field that AT-SPI focused. Run it inside 
 the AT-SPI client keeps to the first D-Bus bus it meets.
 """
 
+import datetime
 import os
 import re
 import signal
@@ -462,6 +463,21 @@ def picture_in_home(name):
     os.makedirs(pictures, exist_ok=True)
     subprocess.run(["convert", "-size", "856x540", "gradient:#2b3654-#f9b736", os.path.join(pictures, name)],
                    check=True)
+
+
+def latest_date_of_birth():
+    """The latest date of birth that the app offers: 18 years before today, or the 28th of February for the 29th."""
+    today = datetime.date.today()
+    try:
+        return today.replace(year=today.year - 18)
+    except ValueError:
+        return today.replace(year=today.year - 18, day=28)
+
+
+def birth_day_to_pick():
+    """A day that can be picked in the month that the date-of-birth picker opens on."""
+    latest = latest_date_of_birth()
+    return latest.replace(day=min(15, latest.day))
 
 
 def sign_in(app, mobile=DEMO_MOBILE, password=DEMO_PASSWORD):
