@@ -18,7 +18,10 @@
 #include "platform/device/device.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QQuickWindow>
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -43,7 +46,42 @@ void preferUnpackedFonts()
     FcConfigDestroy(config);
 }
 
+bool canOpen(const QString& path)
+{
+    const int device = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    if (device < 0)
+        return false;
+    ::close(device);
+    return true;
+}
+
+/// On a machine whose OpenGL is drawn by the processor, Qt Quick's own software renderer starts sooner, holds less
+/// memory and draws for less: the rasteriser compiles shaders and keeps a GL context and its drivers for nothing.
+void chooseRenderer()
+{
+    for (const char* chosen : {"QT_QUICK_BACKEND", "QMLSCENE_DEVICE", "QSG_RHI_BACKEND"})
+        if (qEnvironmentVariableIsSet(chosen))
+            return;
+    if (openGlDrawsInSoftware(QProcessEnvironment::systemEnvironment()))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
 } // namespace
+
+bool openGlDrawsInSoftware(const QProcessEnvironment& environment, const QString& devices)
+{
+    const QString forced = environment.value("LIBGL_ALWAYS_SOFTWARE");
+    if (!forced.isEmpty() && forced != "0" && forced.compare("false", Qt::CaseInsensitive) != 0)
+        return true;
+    static const QStringList rasterisers{"llvmpipe", "softpipe", "swrast", "swr"};
+    if (rasterisers.contains(environment.value("GALLIUM_DRIVER").toLower()))
+        return true;
+    if (canOpen(devices + "/nvidiactl"))
+        return false;
+    const QDir graphics(devices + "/dri");
+    return std::ranges::none_of(graphics.entryList({"renderD*"}, QDir::System | QDir::Files),
+                                [&](const QString& node) { return canOpen(graphics.filePath(node)); });
+}
 
 void prepareProcess()
 {
@@ -55,6 +93,7 @@ void prepareProcess()
     // thread frees in that heap. The render thread, the graphics driver's threads and those that paint or read
     // pictures then left 30 to 40 MB more after a few sign-ins, and more after each one. Two heaps keep it flat.
     mallopt(M_ARENA_MAX, 2);
+    chooseRenderer();
 }
 
 void preparePageProcess()

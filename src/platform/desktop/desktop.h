@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <memory>
@@ -25,8 +26,12 @@ struct Options {
     QString signingCertificateSha256 = {};
 };
 
-/// Has to run before the `QGuiApplication` exists.
+/// Has to run before the `QGuiApplication` exists. Where OpenGL would be drawn by the processor, the window is drawn by
+/// Qt Quick's software renderer, unless `QT_QUICK_BACKEND` or `QSG_RHI_BACKEND` asks for a renderer.
 void prepareProcess();
+/// Whether OpenGL here is a software rasteriser: Mesa draws on the processor when it is told to, and when the process
+/// can open no graphics device in `devices` (a render node, or the proprietary driver's control device).
+bool openGlDrawsInSoftware(const QProcessEnvironment& environment, const QString& devices = "/dev");
 /// The same, for a process that shows web pages itself rather than through the page process.
 void preparePageProcess();
 
