@@ -51,7 +51,7 @@ ScreenPage {
             required property string rank
             required property bool ranked
             required property bool own
-            required property var portrait
+            required property string portrait
 
             width: list.rowWidth
             height: 60
@@ -66,7 +66,7 @@ ScreenPage {
                 anchors.rightMargin: Theme.gap
                 spacing: Theme.gap
 
-                Avatar { size: 40; pixels: row.portrait }
+                Avatar { size: 40; address: row.portrait }
                 ColumnLayout {
                     spacing: 2
 

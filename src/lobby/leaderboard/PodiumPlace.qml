@@ -8,7 +8,7 @@ Item {
     required property int index
     required property string teamName
     required property string points
-    required property var portrait
+    required property string portrait
     // A row that is being removed has an index of -1.
     readonly property int place: Math.max(0, index)
     // Gold, silver, bronze.
@@ -32,7 +32,7 @@ Item {
             border.width: 2
             border.color: root.metal
 
-            Avatar { anchors.fill: parent; anchors.margins: 4; pixels: root.portrait }
+            Avatar { anchors.fill: parent; anchors.margins: 4; address: root.portrait }
         }
         Strong { width: parent.width; text: root.teamName; centred: true }
         Caption { width: parent.width; bottomPadding: 4; text: root.points; color: root.metal; centred: true }

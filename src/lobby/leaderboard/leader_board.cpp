@@ -2,7 +2,6 @@
 
 #include "core/server/api.h"
 #include "core/state/preference_keys.h"
-#include "core/util/utils.h"
 
 namespace lobby {
 namespace {
@@ -18,6 +17,7 @@ StandingRow rowOf(const LeaderboardResponseData& entry, int ownId)
         .rank = ranked ? QString("#%1").arg(entry.lineup) : "Rank Not Available",
         .ranked = ranked,
         .own = entry.user_id == ownId,
+        .portrait = entry.image,
     };
 }
 
@@ -74,13 +74,6 @@ void LeaderBoard::showStandings(ui::List<StandingRow>& list, const std::vector<L
 {
     const int ownId = preferences().number(PreferenceKeys::UserId);
     list.assign(ui::rowsOf(entries, [ownId](const auto& entry) { return rowOf(entry, ownId); }));
-    for (int index = 0; index < list.count(); ++index) {
-        core::Utils::instance->LoadSprite(*this, entries[index].image, [&list, index](const QImage& picture) {
-            StandingRow row = *list.at(index);
-            row.portrait = picture;
-            list.set(index, std::move(row));
-        });
-    }
 }
 
 void LeaderBoard::OnBreakDownPrizeChanged()

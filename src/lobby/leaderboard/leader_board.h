@@ -12,7 +12,8 @@ struct StandingRow {
     QString rank;
     bool ranked;
     bool own;
-    QImage portrait = {};
+    /// The address of the team's picture, loaded when its row is made: a board may hold thousands.
+    QString portrait = {};
 };
 BOOST_DESCRIBE_STRUCT(StandingRow, (), (teamName, points, rank, ranked, own, portrait))
 
