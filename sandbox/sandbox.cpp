@@ -8,9 +8,40 @@
 #include "routes.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace sandbox {
 namespace {
+
+/// The list of the reply, `data` or the list in it, made as long as asked by repeating its rows.
+Reply lengthened(const Reply& reply, const Host::Rows& asked)
+{
+    const int rows = asked.count;
+    QJsonObject whole = QJsonDocument::fromJson(reply.body).object();
+    const auto stretch = [rows](const QJsonArray& list) {
+        QJsonArray longer;
+        for (int row = 0; !list.isEmpty() && row < rows; ++row)
+            longer.append(list[row % list.size()]);
+        return longer;
+    };
+    if (whole["data"].isArray()) {
+        whole["data"] = stretch(whole["data"].toArray());
+    } else if (QJsonObject data = whole["data"].toObject(); !data.isEmpty()) {
+        QString longest = asked.field;
+        for (auto field = data.begin(); asked.field.isEmpty() && field != data.end(); ++field)
+            if (field->isArray() && (longest.isEmpty() || field->toArray().size() > data[longest].toArray().size()))
+                longest = field.key();
+        if (!data[longest].isArray())
+            return reply;
+        data[longest] = stretch(data[longest].toArray());
+        whole["data"] = data;
+    } else {
+        return reply;
+    }
+    return {reply.contentType, QJsonDocument(whole).toJson(QJsonDocument::Compact), reply.status, reply.location};
+}
 
 Database openDatabase(const QDir& folder)
 {
@@ -48,7 +79,7 @@ void catchUp(const World& world)
 
 Sandbox::Sandbox(const Options& options)
     : _listener(options.port, [this](const Request& request) { return respond(request); })
-    , _host{_listener.baseUrl(), QDir(options.dataDir).absolutePath(), options.linkProgram, options.linkArguments, {}}
+    , _host{_listener.baseUrl(), QDir(options.dataDir).absolutePath(), options.linkProgram, options.linkArguments}
     , _db(openDatabase(_host.dataDir))
 {
     for (const auto add :
@@ -101,6 +132,9 @@ Reply Sandbox::dispatch(const World& world, const Request& request) const
         Transaction transaction(world.db);
         const Reply reply = match->handler({world, request, match->arguments, userId});
         transaction.commit();
+        for (const auto& [path, rows] : world.host.rowsOfPath.asKeyValueRange())
+            if (request.path.endsWith('/' + path) && reply.contentType == "application/json")
+                return lengthened(reply, rows);
         return reply;
     } catch (const Refusal& refusal) {
         return match->area.refuse(refusal.message);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QHash>
 #include <QStringList>
 
 namespace sandbox {
@@ -17,7 +18,14 @@ struct Host {
     QString linkProgram;
     QStringList linkArguments;
     /// Stands in for the phones and mailboxes of the world. Never written to disk.
-    QList<SentOtp> sentOtps;
+    QList<SentOtp> sentOtps = {};
+    struct Rows {
+        int count;
+        /// The field of `data` that holds the list; none when `data` is the list or its longest list is meant.
+        QString field;
+    };
+    /// How many rows the list in a reply of each path holds, for trying the app on long lists. Never written to disk.
+    QHash<QString, Rows> rowsOfPath = {};
 
     void sendOtp(const QString& recipient, const QString& code);
     /// Hands an app link to the link program; false when there is none or it does not start.

@@ -77,6 +77,20 @@ Reply rigContests(const Call& call)
     return done("This holds for contests joined from now on.");
 }
 
+Reply setRows(const Call& call)
+{
+    const Body body = call.body({{"path", Text}, {"rows", Whole}, {"field", Text}});
+    const QString path = body.text("path");
+    require(!path.isEmpty() && !path.startsWith('/'), "The field \"path\" is a path such as users/leaderboard.");
+    const int rows = body.whole("rows");
+    require(rows >= 0 && rows <= 1'000'000, "The field \"rows\" must be from 0 to 1000000.");
+    if (rows == 0)
+        call.host.rowsOfPath.remove(path);
+    else
+        call.host.rowsOfPath[path] = {rows, body.text("field")};
+    return done(rows == 0 ? "The list is as it was." : "The list now holds that many rows.");
+}
+
 } // namespace
 
 void addControlRoutes(Router& router)
@@ -87,6 +101,7 @@ void addControlRoutes(Router& router)
     router.services.post("sandbox/version", setVersion);
     router.services.post("sandbox/kyc/reject", rejectKycItem);
     router.services.post("sandbox/contests", rigContests);
+    router.services.post("sandbox/rows", setRows);
 }
 
 } // namespace sandbox

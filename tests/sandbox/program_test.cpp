@@ -86,3 +86,25 @@ TEST_F(ProgramTest, OffersAnUpdateOnlyOnceOneIsPublished)
     EXPECT_EQ(release["Version"], "1.1.0");
     EXPECT_EQ(get(release["Url"].toString()).body, "package");
 }
+
+TEST_F(ProgramTest, MakesAListAsLongAsAskedWithItsOwnRowsUntilUndone)
+{
+    signIn();
+    const auto rowsOf = [&] { return post("users/leaderboard", {{"leaderboard_id", 1}})["data"].toArray(); };
+    const QJsonArray own = rowsOf();
+    ASSERT_GT(own.size(), 1);
+
+    act("/sandbox/rows", {{"path", "users/leaderboard"}, {"rows", 1000}});
+    const QJsonArray longer = rowsOf();
+    ASSERT_EQ(longer.size(), 1000);
+    EXPECT_EQ(longer[own.size()], own[0]);
+    EXPECT_EQ(longer[999], own[999 % own.size()]);
+    // A list inside `data`, named; other paths keep theirs.
+    act("/sandbox/rows", {{"path", "matches/upcoming"}, {"rows", 50}, {"field", "Roles"}});
+    EXPECT_EQ(ask("matches/upcoming")["Roles"].toArray().size(), 50);
+    EXPECT_EQ(get("users/list-leaderboard")["leaderboard"].toArray().size(), 2);
+
+    act("/sandbox/rows", {{"path", "users/leaderboard"}, {"rows", 0}});
+    EXPECT_EQ(rowsOf(), own);
+    EXPECT_EQ(post("/sandbox/rows", {{"path", "/users/leaderboard"}, {"rows", 5}}).httpStatus, 400);
+}
