@@ -7,6 +7,7 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace ui {
@@ -106,6 +107,29 @@ private:
         return list;
     }
 
+    /// Whether a field would show the same, compared as it is: the list's rows are compared each time it is assigned,
+    /// which for a list of thousands was too slow through their variants.
+    template <class T>
+    static bool same(const T& one, const T& other)
+    {
+        if constexpr (boost::describe::has_describe_members<T>::value) {
+            bool equal = true;
+            boost::mp11::mp_for_each<Fields<T>>(
+                [&](auto field) { equal = equal && same(one.*field.pointer, other.*field.pointer); });
+            return equal;
+        } else if constexpr (std::equality_comparable<T>) {
+            return one == other;
+        } else {
+            return variantOf(one) == variantOf(other);
+        }
+    }
+
+    template <class T>
+    static bool same(const std::vector<T>& one, const std::vector<T>& other)
+    {
+        return std::ranges::equal(one, other, [](const T& a, const T& b) { return same(a, b); });
+    }
+
     struct Model : QAbstractListModel {
         std::vector<Row> rows;
 
@@ -139,7 +163,7 @@ private:
         {
             QList<int> changed;
             eachRole([&](int role, auto field) {
-                if (variantOf(row.*field.pointer) != variantOf(rows.at(at).*field.pointer))
+                if (!same(row.*field.pointer, rows.at(at).*field.pointer))
                     changed.append(role);
             });
             rows.at(at) = std::move(row);

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlPropertyMap>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -85,6 +86,40 @@ TEST_F(KitTest, AListIsLoadingEmptyOrFilledAndKeepsItsPlaceWhenRefilled)
     list.assign(numbered(0, 2));
     settle();
     EXPECT_THAT(texts("rows"), ElementsAre("Row 0", "Row 1"));
+}
+
+struct SideRow {
+    QString name;
+    QStringList tags;
+};
+BOOST_DESCRIBE_STRUCT(SideRow, (), (name, tags))
+
+struct PairRow {
+    int id;
+    SideRow one;
+    std::vector<SideRow> others;
+};
+BOOST_DESCRIBE_STRUCT(PairRow, (), (id, one, others))
+
+TEST_F(KitTest, AssigningAListRedrawsOnlyTheFieldsOfRowsThatDiffer)
+{
+    ui::List<PairRow> pairs{nullptr, "pairs"};
+    const auto rows = [](const QString& changed) {
+        std::vector<PairRow> made;
+        for (int id = 0; id < 1000; ++id)
+            made.push_back({id, {"A", {"x"}}, {{"B", {"y"}}}});
+        made[500].others[0].tags = QStringList{changed};
+        return made;
+    };
+    pairs.assign(rows("y"));
+    QSignalSpy changes(pairs.model(), &QAbstractItemModel::dataChanged);
+
+    pairs.assign(rows("y"));
+    EXPECT_EQ(changes.count(), 0);
+    pairs.assign(rows("z"));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0][0].toModelIndex().row(), 500);
+    EXPECT_EQ(changes[0][2].value<QList<int>>(), QList<int>{Qt::UserRole + 2});
 }
 
 TEST_F(KitTest, APagedListAsksForOnePageAtATimeAndAgainAfterAFailure)
