@@ -501,6 +501,29 @@ def pass_welcome(app, skip=None):
         time.sleep(0.2)
 
 
+class Listener:
+    """What another program on the accessibility bus hears while it runs: the text events, one line each."""
+
+    def __enter__(self):
+        self.process = subprocess.Popen([sys.executable, os.path.join(HERE, "bus_listener.py")],
+                                        stdout=subprocess.PIPE, text=True)
+        if self.process.stdout.readline().strip() != "listening":
+            raise Failure("the listener did not start")
+        self.lines = []
+        self.reader = threading.Thread(target=lambda: self.lines.extend(self.process.stdout), daemon=True)
+        self.reader.start()
+        return self
+
+    def __exit__(self, kind, value, trace):
+        self.process.terminate()
+        self.process.wait(10)
+        self.reader.join(10)
+        return False
+
+    def heard(self):
+        return "".join(self.lines)
+
+
 class Journey:
     """A named journey: prints one line for each passed step and the closing count that ctest shows."""
 
