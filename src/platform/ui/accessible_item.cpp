@@ -1,5 +1,7 @@
 #include "platform/ui/accessible_item.h"
 
+#include "platform/ui/shield.h"
+
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -158,7 +160,7 @@ public:
             state.disabled = true;
             state.focusable = false;
         }
-        if (isSpareRow(*_item))
+        if (isSpareRow(*_item) || Shield::covers(*_item))
             state.invisible = true;
         // A button that the handle turns on is not checkable, or a tap would turn it on as well.
         if (const QAccessible::Role shown = role();
@@ -188,7 +190,7 @@ public:
     void doAction(const QString& name) override
     {
         // A press must not reach what a tap could not.
-        if (_item && isUnderModalPopup(*_item))
+        if (_item && (isUnderModalPopup(*_item) || Shield::covers(*_item)))
             return;
         _inner->actionInterface()->doAction(name);
     }
