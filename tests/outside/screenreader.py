@@ -216,6 +216,41 @@ class App:
         walk(self.root, None)
         return found
 
+    def every_node(self, name=None, role=None):
+        """Every accessible of the window, shown or not, of that name and role if given."""
+        found = []
+
+        def walk(acc, parent):
+            try:
+                node = Node(acc, acc.getRole(), acc.name or "", acc.getState(), None, parent)
+                if name is None or self._matches(node, name, role):
+                    found.append(node)
+                for index in range(acc.childCount):
+                    child = acc.getChildAtIndex(index)
+                    if child:
+                        walk(child, node)
+            except Exception:
+                return
+
+        walk(self.root, None)
+        return found
+
+    def focused(self, timeout=5, within=None, name=None):
+        """The showing node that holds the focus, once there is one (inside `within` and of that name, if given)."""
+        deadline = time.monotonic() + timeout
+        while True:
+            nodes = self.nodes()
+            found = [n for n in nodes if n.has(pyatspi.STATE_FOCUSED) and (name is None or self._matches(n, name, None))]
+            if within is not None:
+                found = [n for n in found if any(a.acc == within.acc for a in ancestors(n))]
+            if found:
+                return found[-1]
+            if time.monotonic() > deadline:
+                held = [n for n in nodes if n.has(pyatspi.STATE_FOCUSED)]
+                raise Failure(f"nothing{' in ' + repr(within) if within else ''} holds the focus"
+                              f"{' as ' + repr(name) if name else ''}; it is on {held}")
+            time.sleep(0.1)
+
     def settled(self, timeout=5):
         """The showing nodes once two walks in a row see them in the same places: a walk reads one node after
         another, so a page that still slides in would seem to come apart."""
@@ -433,6 +468,12 @@ class App:
 
 
 LAYERS = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_NOTIFICATION}
+
+
+def ancestors(node):
+    while node.parent is not None:
+        node = node.parent
+        yield node
 
 
 def layer(node):

@@ -275,7 +275,35 @@ void StageView::restack()
         blocked |= traits.blocksWhatIsBelow;
     }
     if (front)
-        front->forceActiveFocus();
+        focusFront(*front);
+}
+
+void StageView::focusFront(ScreenSlot& front)
+{
+    const bool arrived = std::exchange(_front, &front) != &front;
+    front.forceActiveFocus();
+    // A screen that was covered gets back the control that had the focus, such as the one that opened the dialog
+    // over it. One that comes to the front gives it to its first control, once its view has one to give it to.
+    QQuickItem* const held = window() ? window()->activeFocusItem() : nullptr;
+    if (!arrived || !held || (held != &front && held->activeFocusOnTab()))
+        return;
+    // What holds it may be a part of the view that has lost what it held, such as a loader.
+    for (QQuickItem* within : {held, static_cast<QQuickItem*>(&front)}) {
+        QQuickItem* first = within->nextItemInFocusChain(true);
+        if (first && within->isAncestorOf(first) && front.isAncestorOf(first)) {
+            first->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    _front = nullptr;
+    connect(
+        window(), &QQuickWindow::afterAnimating, this,
+        [this, slot = QPointer<ScreenSlot>(&front)] {
+            // Unless another screen came to the front meanwhile.
+            if (slot && slot->isVisible() && !_front)
+                focusFront(*slot);
+        },
+        Qt::SingleShotConnection);
 }
 
 void StageView::dropAfterTheFrame(std::unique_ptr<ScreenSlot> slot)

@@ -61,6 +61,7 @@ protected:
 
 private:
     void restack();
+    void focusFront(ScreenSlot& front);
     void readViews();
     void readNextView();
     ScreenSlot& slotOf(scene::Screen* screen);
@@ -75,6 +76,8 @@ private:
     QStringList _readFirst;
     std::vector<std::unique_ptr<QQmlComponent>> _read;
     QList<QUrl> _unread;
+    /// The screen that was last given the focus.
+    QPointer<ScreenSlot> _front;
 };
 
 } // namespace ui
