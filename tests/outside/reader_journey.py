@@ -77,6 +77,21 @@ def focus_follows(app):
     app.focused(name="Redeem at level 13")
 
 
+def page_is_read(app):
+    """A web page inside the app is read, its link pressed, and it holds the focus while it shows."""
+    app.press("More")
+    app.press("About Us")
+    app.find("About Us", pyatspi.ROLE_HEADING)
+    page = app.page()
+    page.find("About us", pyatspi.ROLE_HEADING)
+    page.find(re.compile(r"Fantasy Vornik is fantasy cricket and kabaddi.*"))
+    page.focused()
+    page.press("How to play", pyatspi.ROLE_LINK)
+    page.find("Get a key", pyatspi.ROLE_HEADING)
+    app.back()
+    app.find("Logout")
+
+
 def journey():
     with Journey("reader") as j, App() as app:
         app.find("Sign In", pyatspi.ROLE_PUSH_BUTTON)
@@ -90,6 +105,9 @@ def journey():
         pass_welcome(app)
         focus_follows(app)
         j.step("the focus follows each change of screen")
+
+        page_is_read(app)
+        j.step("a web page is read, and its link pressed")
 
 
 main(journey)

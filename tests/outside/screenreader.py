@@ -186,6 +186,24 @@ class App:
         with open(os.path.join(self.folder, "app.log")) as file:
             return file.read()
 
+    def page(self, timeout=20):
+        """The window in which the page's own process shows a web page, seen through AT-SPI as the app is."""
+        deadline = time.monotonic() + timeout
+        while True:
+            for entry in os.listdir("/proc"):
+                try:
+                    with open(f"/proc/{entry}/stat") as file:
+                        fields = file.read().rsplit(")", 1)[1].split()
+                    with open(f"/proc/{entry}/cmdline") as file:
+                        program = file.read().split("\0")[0]
+                except (OSError, IndexError):
+                    continue
+                if int(fields[1]) == self.process.pid and os.path.basename(program) == "fantasy-vornik-page":
+                    return Started(Running(int(entry)), self.width, timeout=max(1, deadline - time.monotonic()))
+            if time.monotonic() > deadline:
+                raise Failure("no page process runs")
+            time.sleep(0.1)
+
     # What is on the screen
 
     def nodes(self):
@@ -485,9 +503,19 @@ def layer(node):
 class Started(App):
     """A program started some other way, seen through AT-SPI as the app is."""
 
-    def __init__(self, process, width=390):
+    def __init__(self, process, width=390, timeout=30):
         self.process, self.width, self.step = process, width, 0
-        self.root = self._find_window(timeout=30)
+        self.root = self._find_window(timeout=timeout)
+
+
+class Running:
+    """A process that another started, known by its id."""
+
+    def __init__(self, pid):
+        self.pid, self.returncode = pid, None
+
+    def poll(self):
+        return None if os.path.exists(f"/proc/{self.pid}") else 0
 
 
 def overlap(a, b):
