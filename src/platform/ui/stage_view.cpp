@@ -31,13 +31,20 @@ const QHash<QString, QUrl>& allFiles()
     return files;
 }
 
+/// Whether the object is the browser engine's view, whose inside is the engine's own: it lays out its pages itself,
+/// runs none of the view's bindings, and is built without the type information that the sanitizers read, so that
+/// even a call on one of its objects reads as a call on no object at all.
+bool isBrowser(const QObject& object)
+{
+    return object.inherits("QQuickWebEngineView");
+}
+
 /// Lays out what waits to be laid out in the item, then in each of its children, and in the item again once they
 /// have their sizes.
 void layOutFromTheTop(QQuickItem& item)
 {
     item.ensurePolished();
-    // The browser engine lays out its pages itself.
-    if (item.inherits("QQuickWebEngineView"))
+    if (isBrowser(item))
         return;
     // Laying out a list may drop rows.
     for (const QPointer<QQuickItem> child : item.childItems()) {
@@ -112,6 +119,8 @@ void ScreenSlot::silence(QObject& top, bool silent)
             continue;
         seen.insert(object);
         object->blockSignals(silent);
+        if (isBrowser(*object))
+            continue;
         const QObjectList& children = object->children();
         left.insert(left.end(), children.begin(), children.end());
         if (const auto* item = qobject_cast<QQuickItem*>(object)) {
