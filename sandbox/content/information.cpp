@@ -40,7 +40,8 @@ const QList<InformationPage>& informationPages()
     static const QList<InformationPage> pages = {
         {"about_us", "about-us", "About us",
          paragraph("Fantasy Vornik is fantasy cricket and kabaddi, played one against one up a ladder of 22 levels. "
-                   "In this sandbox the clubs, the players, your opponents and the money are all invented.")},
+                   "In this sandbox the clubs, the players, your opponents and the money are all invented.")
+             + html::link("how-to-play", "How to play", "/pages/how-to-play", html::Look::Plain)},
         {"how_to_play", "how-to-play", "How to play",
          section("Get a key", "Keys are sold at levels 1, 5 and 10. Each key enters one contest of its level.")
              + section("Pick a team",

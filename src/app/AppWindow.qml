@@ -19,8 +19,8 @@ Window {
     StageView {
         anchors.fill: parent
         stage: root.app.stage
-        // Where signing in leads.
-        readFirst: ["HomeBottomBar", "Home"]
+        // The form that the start screen shows most often, and where signing in leads.
+        readFirst: ["SignInForm", "HomeBottomBarView", "HomeView"]
         enabled: !root.app.leaving
     }
 

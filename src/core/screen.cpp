@@ -43,6 +43,14 @@ void Screen::backRuns(ui::Button& button, const std::function<void()>& action)
     backKeyRuns(action);
 }
 
+void Screen::reloadsAfterWrites(std::function<void()> load)
+{
+    connect(ServerCommunication::instance, &ServerCommunication::written, this, [this, load = std::move(load)] {
+        if (isShown())
+            load();
+    });
+}
+
 void Screen::popup(const QString& message)
 {
     PopUpManager::instance->ShowPopUp(message);

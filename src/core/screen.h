@@ -41,6 +41,9 @@ public:
 
     /// Gives the button and the back key the same action.
     void backRuns(ui::Button& button, const std::function<void()>& action);
+    /// Runs `load` whenever the server has taken a write whose screen had already closed, while this one is shown, so
+    /// that the server's numbers that it shows are the server's own.
+    void reloadsAfterWrites(std::function<void()> load);
 
     /// The popup with Close only.
     static void popup(const QString& message);

@@ -39,6 +39,15 @@ TEST(Records, KeepTheDefaultOfWhateverCannotBeRead)
     EXPECT_EQ(read<Sample>(R"({"text":")" + QByteArray(100, '[') + R"(\""})").text.size(), 101);
 }
 
+TEST(Records, DropTheControlsThatWouldTurnTheTextAfterThemAndNuls)
+{
+    // Right-to-left override, embeddings, the four isolates and a NUL; the marks and the rest stay as sent.
+    const QByteArray sent = R"({"text":"Raj\u202e009 \u202aa\u202bb\u202cc\u202dd\u2066e\u2067f\u2068g\u2069h\u0000i)"
+                            R"( \u200f\u0645 ₹"})";
+    EXPECT_EQ(read<Sample>(sent).text, u"Raj009 abcdefghi \u200f\u0645 ₹"_qs);
+    EXPECT_EQ(json::Value::parse(R"({"message":"\u202eWon 10"})").member("message").text(), "Won 10");
+}
+
 TEST(Records, ConvertNumbersAndSaturate)
 {
     EXPECT_EQ(read<Sample>(R"({"whole":7.9})").whole, 7);

@@ -186,6 +186,24 @@ class App:
         with open(os.path.join(self.folder, "app.log")) as file:
             return file.read()
 
+    def page(self, timeout=20):
+        """The window in which the page's own process shows a web page, seen through AT-SPI as the app is."""
+        deadline = time.monotonic() + timeout
+        while True:
+            for entry in os.listdir("/proc"):
+                try:
+                    with open(f"/proc/{entry}/stat") as file:
+                        fields = file.read().rsplit(")", 1)[1].split()
+                    with open(f"/proc/{entry}/cmdline") as file:
+                        program = file.read().split("\0")[0]
+                except (OSError, IndexError):
+                    continue
+                if int(fields[1]) == self.process.pid and os.path.basename(program) == "fantasy-vornik-page":
+                    return Started(Running(int(entry)), self.width, timeout=max(1, deadline - time.monotonic()))
+            if time.monotonic() > deadline:
+                raise Failure("no page process runs")
+            time.sleep(0.1)
+
     # What is on the screen
 
     def nodes(self):
@@ -215,6 +233,41 @@ class App:
 
         walk(self.root, None)
         return found
+
+    def every_node(self, name=None, role=None):
+        """Every accessible of the window, shown or not, of that name and role if given."""
+        found = []
+
+        def walk(acc, parent):
+            try:
+                node = Node(acc, acc.getRole(), acc.name or "", acc.getState(), None, parent)
+                if name is None or self._matches(node, name, role):
+                    found.append(node)
+                for index in range(acc.childCount):
+                    child = acc.getChildAtIndex(index)
+                    if child:
+                        walk(child, node)
+            except Exception:
+                return
+
+        walk(self.root, None)
+        return found
+
+    def focused(self, timeout=5, within=None, name=None):
+        """The showing node that holds the focus, once there is one (inside `within` and of that name, if given)."""
+        deadline = time.monotonic() + timeout
+        while True:
+            nodes = self.nodes()
+            found = [n for n in nodes if n.has(pyatspi.STATE_FOCUSED) and (name is None or self._matches(n, name, None))]
+            if within is not None:
+                found = [n for n in found if any(a.acc == within.acc for a in ancestors(n))]
+            if found:
+                return found[-1]
+            if time.monotonic() > deadline:
+                held = [n for n in nodes if n.has(pyatspi.STATE_FOCUSED)]
+                raise Failure(f"nothing{' in ' + repr(within) if within else ''} holds the focus"
+                              f"{' as ' + repr(name) if name else ''}; it is on {held}")
+            time.sleep(0.1)
 
     def settled(self, timeout=5):
         """The showing nodes once two walks in a row see them in the same places: a walk reads one node after
@@ -435,6 +488,12 @@ class App:
 LAYERS = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_NOTIFICATION}
 
 
+def ancestors(node):
+    while node.parent is not None:
+        node = node.parent
+        yield node
+
+
 def layer(node):
     while node.parent is not None and node.role not in LAYERS:
         node = node.parent
@@ -444,9 +503,19 @@ def layer(node):
 class Started(App):
     """A program started some other way, seen through AT-SPI as the app is."""
 
-    def __init__(self, process, width=390):
+    def __init__(self, process, width=390, timeout=30):
         self.process, self.width, self.step = process, width, 0
-        self.root = self._find_window(timeout=30)
+        self.root = self._find_window(timeout=timeout)
+
+
+class Running:
+    """A process that another started, known by its id."""
+
+    def __init__(self, pid):
+        self.pid, self.returncode = pid, None
+
+    def poll(self):
+        return None if os.path.exists(f"/proc/{self.pid}") else 0
 
 
 def overlap(a, b):
@@ -499,6 +568,29 @@ def pass_welcome(app, skip=None):
             app.wait_gone("What's on", pyatspi.ROLE_DIALOG)
             return
         time.sleep(0.2)
+
+
+class Listener:
+    """What another program on the accessibility bus hears while it runs: the text events, one line each."""
+
+    def __enter__(self):
+        self.process = subprocess.Popen([sys.executable, os.path.join(HERE, "bus_listener.py")],
+                                        stdout=subprocess.PIPE, text=True)
+        if self.process.stdout.readline().strip() != "listening":
+            raise Failure("the listener did not start")
+        self.lines = []
+        self.reader = threading.Thread(target=lambda: self.lines.extend(self.process.stdout), daemon=True)
+        self.reader.start()
+        return self
+
+    def __exit__(self, kind, value, trace):
+        self.process.terminate()
+        self.process.wait(10)
+        self.reader.join(10)
+        return False
+
+    def heard(self):
+        return "".join(self.lines)
 
 
 class Journey:

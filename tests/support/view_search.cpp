@@ -173,7 +173,7 @@ void layOut(QQuickItem& root)
 bool takesTaps(const QQuickItem& item)
 {
     return std::ranges::any_of(
-        std::array{"QQuickAbstractButton", "QQuickMouseArea", "QQuickTextInput", "QQuickTextEdit"},
+        std::array{"QQuickAbstractButton", "QQuickMouseArea", "QQuickTextInput", "QQuickTextEdit", "ui::Shield"},
         [&](const char* type) { return item.inherits(type); });
 }
 

@@ -110,7 +110,16 @@ std::optional<double> Value::number() const
 std::optional<QString> Value::text() const
 {
     const Node& node = nodeOf(_node);
-    return node.is_string() ? std::optional(QString::fromStdString(node.get_ref<const std::string&>())) : std::nullopt;
+    if (!node.is_string())
+        return std::nullopt;
+    // A text keeps its direction to itself: an embedding, override or isolate that it opens would turn what follows
+    // it on the screen, such as an amount or a code. A NUL would end an accessible name early.
+    QString text = QString::fromStdString(node.get_ref<const std::string&>());
+    text.removeIf([](QChar each) {
+        const char16_t code = each.unicode();
+        return code == 0 || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+    });
+    return text;
 }
 
 void readInto(const Value& value, bool& field, bool)

@@ -44,6 +44,7 @@ void Call::run(const scene::Task& task)
     auto job = method == "GET" ? ServerCommunication::Send_GET_Request(url, passed, failed, sendToken)
         : method == "POST"     ? ServerCommunication::Send_POST_Request(url, body, passed, failed, sendToken)
                                : ServerCommunication::Send_Delete_Request(url, passed, failed, sendToken);
+    job.writes = method != "GET" && !readsOnly;
     job.onEnd = onEnd;
     job.onUnreadable = unreadable;
     job.run(task);

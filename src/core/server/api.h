@@ -38,6 +38,7 @@ struct Call {
     std::function<void()> unreadable = {};
     bool needsData = false;
     bool breakSucceeds = false;
+    bool readsOnly = false;
 
     void run(const scene::Task& task);
 };
@@ -52,6 +53,8 @@ public:
 
     Request& withoutToken() { return set(_call.sendToken, false); }
     Request& onSupportServer() { return set(_call.support, true); }
+    /// A POST that changes nothing on the server. Like a GET, and unlike a write, it ends when its screen is hidden.
+    Request& readsOnly() { return set(_call.readsOnly, true); }
     /// A success without `data` counts as a failure.
     Request& needingData() { return set(_call.needsData, true); }
 

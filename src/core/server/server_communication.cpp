@@ -1,5 +1,6 @@
 #include "core/server/server_communication.h"
 
+#include "core/server/api.h"
 #include "core/server/server_config.h"
 #include "core/state/game_manager.h"
 #include "core/state/preference_keys.h"
@@ -27,6 +28,7 @@ void RequestJob::run(const scene::Task& task) const
 ServerCommunication::ServerCommunication(const Context& context)
     : _context(context)
     , m_maintainancePanel(context)
+    , _writes(context.stage.clock())
 {
     const bool muted = context.device.preferences.number(PreferenceKeys::Sound_ON_OFF) == 1;
     context.device.audio.setMuted(device::Audio::Clip::Click, muted);
@@ -94,10 +96,42 @@ void ServerCommunication::send(const RequestJob& job, const scene::Task& task)
     if (job.sendToken)
         request.headers.append(authorization());
 
-    task.keep(_context.device.http.send(request, task.endingWith([this, job](const device::HttpReply& reply) {
+    if (!job.writes) {
+        task.keep(_context.device.http.send(request, task.endingWith([this, job](const device::HttpReply& reply) {
+            receive(job, reply);
+            callIfSet(job.onEnd);
+        })));
+        return;
+    }
+
+    // The server may take a write whatever the user does meanwhile, so its reply is always read. The screen's task
+    // keeps only what the screen lent (the overlay, a button); when it has ended, the reply still reaches the state
+    // that every screen shows, and a failure is still told.
+    const scene::Task write = _writes.begin();
+    write.keep(_context.device.http.send(request, write.endingWith([this, job, task](const device::HttpReply& reply) {
+        if (!task.running())
+            return receive(orphaned(job), reply);
+        task.end();
         receive(job, reply);
         callIfSet(job.onEnd);
     })));
+}
+
+RequestJob ServerCommunication::orphaned(const RequestJob& job)
+{
+    RequestJob told = job;
+    told.onCallbackSuccess = [this](const json::Value& reply) {
+        // Status 10: the user is on a break, and nothing was written.
+        if (reply.member("status").number() != 1)
+            return Screen::popup(api::messageOf(reply));
+        if (const QString message = reply.member("message").text().value_or(QString()); !message.trimmed().isEmpty())
+            Screen::greenToast(message);
+        emit written();
+    };
+    told.onCallbackFailure = [](const json::Value& reply) { Screen::popup(api::messageOf(reply)); };
+    told.onUnreadable = {};
+    told.onEnd = {};
+    return told;
 }
 
 void ServerCommunication::receive(const RequestJob& job, const device::HttpReply& reply)

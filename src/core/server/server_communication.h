@@ -21,6 +21,8 @@ public:
     std::function<void()> onUnreadable = {};
     /// Runs after either callback, and also when neither ran.
     std::function<void()> onEnd = {};
+    /// A write runs to its end even when the screen that sent it is hidden meanwhile.
+    bool writes = false;
 
     void run(const scene::Task& task) const;
 };
@@ -52,14 +54,23 @@ public:
 
     void PlayClick_Home();
 
+signals:
+    /// The server took a write whose screen had been hidden before the reply came: whatever shows the server's
+    /// numbers loads them again.
+    void written();
+
 private:
     friend class RequestJob;
 
     void send(const RequestJob& job, const scene::Task& task);
     void receive(const RequestJob& job, const device::HttpReply& reply);
+    /// What a write's reply does once its screen no longer waits for it.
+    RequestJob orphaned(const RequestJob& job);
 
     const Context& _context;
     Maintenance m_maintainancePanel;
+    /// Writes run here rather than on the screen that sent them, so that hiding it does not drop the reply.
+    scene::Component _writes;
 };
 
 } // namespace core

@@ -121,9 +121,12 @@ void JoinedContestList::TeamCompare(int row, int card)
     const QString opponentImage = opponent ? opponent->User.image : QString();
     const auto path = game().l_currentSportType == core::cricketId ? ServerConfig::KEY_COMPARE_TEAM_REQUEST
                                                                    : ServerConfig::KEY_COMPARE_KABADDI_TEAM_REQUEST;
-    start(api::post<core::TeamsResponse>(path, request).holding(loading()).then([opponentImage](const auto& reply) {
-        CompareTeam::instance->CompareTeamData(*reply.data, opponentImage);
-    }));
+    start(api::post<core::TeamsResponse>(path, request)
+              .readsOnly()
+              .holding(loading())
+              .then([opponentImage](const auto& reply) {
+                  CompareTeam::instance->CompareTeamData(*reply.data, opponentImage);
+              }));
 }
 
 void JoinedContestList::Switch_Team(int row, int card)

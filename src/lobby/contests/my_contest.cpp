@@ -57,6 +57,10 @@ MyContest::MyContest(const core::Context& context)
         Level_Container.clear();
         showTab(JoinedLevels);
     });
+    reloadsAfterWrites([this] {
+        LevelListRequest();
+        myTeams.GetMyTeam();
+    });
 }
 
 void MyContest::LevelListRequest()

@@ -61,11 +61,13 @@ Item {
             }
         }
     }
-    // The tour is built while the road already shows, and fades in when it is ready.
+    // The tour is built while the road already shows, and fades in when it is ready. When it ends, the focus that it
+    // held goes to the top of Home.
     Loader {
         anchors.fill: road
         active: root.screen.tutorial.shown
         asynchronous: true
+        onActiveChanged: if (!active && activeFocus) root.nextItemInFocusChain(true).forceActiveFocus(Qt.OtherFocusReason)
 
         sourceComponent: Tour {
             screen: root.screen.tutorial

@@ -67,6 +67,7 @@ Home::Home(const core::Context& context, BuyKey& buyKey, ExitKey& exitKey)
     connect(&panel_News, &News::closed, this, &Home::HomeApi);
     connect(&panel_notification, &NotificationShow::closed, this, &Home::HomeApi);
     connect(&tutorial, &TutorialManager::ended, this, &Home::showBannersWhenFree);
+    reloadsAfterWrites([this] { refresh(); });
 }
 
 void Home::HomeAudioPLay()

@@ -259,6 +259,7 @@ void BuyKey::applyCoupon(std::function<void()> applied)
 
     start(api::post<core::ApplyCuponCodeResponse>(ServerConfig::KEY_APPLY_COUPON_REQUEST,
                                                   ApplyCuponRequest{game().ladder_ID, key_coupon.text(), quantity()})
+              .readsOnly()
               .holding(loading())
               .holding(code_apply)
               .holding(coupons)

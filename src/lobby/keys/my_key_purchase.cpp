@@ -36,6 +36,7 @@ MyKeyPurchase::MyKeyPurchase(const core::Context& context, BuyKey& buyKey, ExitK
         if (isShown())
             KeyListRequest();
     });
+    reloadsAfterWrites([this] { KeyListRequest(); });
 }
 
 void MyKeyPurchase::KeyListRequest()

@@ -60,6 +60,7 @@ void LeaderBoard::LeaderBoardRequestData(int id)
     podium.clear();
     m_leaderboardContainer.clear();
     start(api::post<LeaderboardResponse>(ServerConfig::PLAYER_LEADERBOARD_REQUEST, LeaderBaordIdRequest{id})
+              .readsOnly()
               .holding(loading())
               .holding(podium)
               .then([this](const auto& reply) {

@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Vornik.Lobby
 import Vornik.Ui
 
-// Dims the road but for one control, and explains that control on a card.
-Item {
+// Dims the road but for one control, and explains that control on a card. Nothing under it can be reached, and it
+// holds the focus on its own buttons, so that a screen reader reads the card.
+FocusScope {
     id: root
 
     required property TutorialManager screen
@@ -23,8 +24,19 @@ Item {
         scroller.scrollToPosition(top / Math.max(1, ladder.contentHeight - ladder.height))
     }
 
+    // The step's button, or the end step's once the explained steps are over.
+    function takeFocus() {
+        (root.screen.END_Button.visible ? done : next).forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     objectName: "Tour"
     clip: true
+    focus: true
+    Accessible.role: Accessible.Dialog
+    Accessible.name: step.title
+    Accessible.description: step.text
+    Component.onCompleted: takeFocus()
+    onStepChanged: Qt.callLater(takeFocus)
 
     Connections {
         target: root.screen
@@ -34,7 +46,7 @@ Item {
     Shortcut { sequence: "G"; enabled: root.visible; onActivated: root.glide() }
     SmoothScrollTween { id: scroller; scrollRect: root.ladder; duration: Theme.glideTime; easing.type: Easing.Linear }
 
-    MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
+    Shield { anchors.fill: parent }
     Rectangle { width: root.width; height: Math.max(0, hole.y); color: Theme.scrim }
     Rectangle { y: hole.y + hole.height; width: root.width; height: Math.max(0, root.height - y); color: Theme.scrim }
     Rectangle { y: hole.y; width: Math.max(0, hole.x); height: hole.height; color: Theme.scrim }
@@ -129,8 +141,8 @@ Item {
         RowLayout {
             LinkButton { control: root.screen.skipButton; text: "Skip"; tone: Theme.muted }
             Spacer {}
-            PrimaryButton { control: root.screen.nextButton; small: true; text: "Next" }
-            PrimaryButton { control: root.screen.END_Button; small: true; text: "Got it" }
+            PrimaryButton { id: next; control: root.screen.nextButton; small: true; text: "Next" }
+            PrimaryButton { id: done; control: root.screen.END_Button; small: true; text: "Got it" }
         }
     }
 }

@@ -1,10 +1,26 @@
 #include "platform/desktop/page_window.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QTimer>
 
 namespace desktop {
+namespace {
+
+/// What the page's process starts with. While a screen reader reads the app, the browser engine builds a tree of
+/// each page for it too, which it does only when told so as it starts.
+QProcessEnvironment pageEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (QAccessible::isActive()) {
+        const QString flags = environment.value("QTWEBENGINE_CHROMIUM_FLAGS");
+        environment.insert("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --force-renderer-accessibility").trimmed());
+    }
+    return environment;
+}
+
+} // namespace
 
 PageWindow::PageWindow(QQuickItem* parent)
     : QQuickItem(parent)
@@ -75,6 +91,7 @@ void PageWindow::start()
             setLoading(false);
         }
     });
+    _process->setProcessEnvironment(pageEnvironment());
     _process->start(program(), {QString::number(window()->winId())});
     send("open " + _address.toEncoded());
 }

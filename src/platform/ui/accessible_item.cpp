@@ -1,9 +1,12 @@
 #include "platform/ui/accessible_item.h"
 
+#include "platform/ui/shield.h"
+
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <optional>
 #include <utility>
 
 namespace ui {
@@ -78,7 +81,18 @@ bool isUnderModalPopup(const QQuickItem& item)
     return false;
 }
 
-class AccessibleItem final : public QAccessibleInterface, public QAccessibleActionInterface {
+/// What a field that hides its text shows instead: its masked characters, or nothing. Null for a field that shows it.
+std::optional<QString> maskedText(const QObject* object)
+{
+    constexpr int normal = 0;
+    if (!object || !object->inherits("QQuickTextInput") || object->property("echoMode").toInt() == normal)
+        return std::nullopt;
+    return object->property("displayText").toString();
+}
+
+class AccessibleItem final : public QAccessibleInterface,
+                             public QAccessibleActionInterface,
+                             public QAccessibleTextInterface {
 public:
     AccessibleItem(QObject& object, QAccessibleInterface& inner)
         : _object(&object)
@@ -116,6 +130,8 @@ public:
         // A password field's label is no secret.
         if (kind == QAccessible::Name && text.isEmpty() && _item)
             text = _item->property("accessibleName").toString();
+        if (kind == QAccessible::Value)
+            return maskedText(_object).value_or(text);
         return text;
     }
     void setText(QAccessible::Text kind, const QString& text) override { _inner->setText(kind, text); }
@@ -144,7 +160,7 @@ public:
             state.disabled = true;
             state.focusable = false;
         }
-        if (isSpareRow(*_item))
+        if (isSpareRow(*_item) || Shield::covers(*_item))
             state.invisible = true;
         // A button that the handle turns on is not checkable, or a tap would turn it on as well.
         if (const QAccessible::Role shown = role();
@@ -159,6 +175,8 @@ public:
     {
         if (type == QAccessible::ActionInterface)
             return _inner->actionInterface() ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+        if (type == QAccessible::TextInterface)
+            return _inner->textInterface() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
         return _inner->interface_cast(type);
     }
 
@@ -172,7 +190,7 @@ public:
     void doAction(const QString& name) override
     {
         // A press must not reach what a tap could not.
-        if (_item && isUnderModalPopup(*_item))
+        if (_item && (isUnderModalPopup(*_item) || Shield::covers(*_item)))
             return;
         _inner->actionInterface()->doAction(name);
     }
@@ -182,7 +200,71 @@ public:
     }
     void virtual_hook(int id, void* data) override { _inner->virtual_hook(id, data); }
 
+    // A field that hides what is typed gives what it shows; the caret and the selection are where they are.
+    void selection(int index, int* start, int* end) const override { innerText()->selection(index, start, end); }
+    int selectionCount() const override { return innerText()->selectionCount(); }
+    void addSelection(int start, int end) override { innerText()->addSelection(start, end); }
+    void removeSelection(int index) override { innerText()->removeSelection(index); }
+    void setSelection(int index, int start, int end) override { innerText()->setSelection(index, start, end); }
+    int cursorPosition() const override { return innerText()->cursorPosition(); }
+    void setCursorPosition(int position) override { innerText()->setCursorPosition(position); }
+    QString text(int start, int end) const override
+    {
+        const std::optional<QString> shown = maskedText(_object);
+        return shown ? shown->mid(start, end < 0 ? -1 : end - start) : innerText()->text(start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        if (const std::optional<QString> shown = maskedText(_object))
+            return aroundOffset(*shown, offset - 1, boundary, start, end);
+        return innerText()->textBeforeOffset(offset, boundary, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        if (const std::optional<QString> shown = maskedText(_object))
+            return aroundOffset(*shown, offset + 1, boundary, start, end);
+        return innerText()->textAfterOffset(offset, boundary, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        if (const std::optional<QString> shown = maskedText(_object))
+            return aroundOffset(*shown, offset, boundary, start, end);
+        return innerText()->textAtOffset(offset, boundary, start, end);
+    }
+    int characterCount() const override
+    {
+        const std::optional<QString> shown = maskedText(_object);
+        return shown ? int(shown->size()) : innerText()->characterCount();
+    }
+    QRect characterRect(int offset) const override { return innerText()->characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return innerText()->offsetAtPoint(point); }
+    void scrollToSubstring(int start, int end) override { innerText()->scrollToSubstring(start, end); }
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        return innerText()->attributes(offset, start, end);
+    }
+
 private:
+    QAccessibleTextInterface* innerText() const { return _inner->textInterface(); }
+
+    /// Masked characters have no words or lines: a character is read alone, any wider piece as the whole.
+    static QString aroundOffset(const QString& shown, int offset, QAccessible::TextBoundaryType boundary, int* start,
+                                int* end)
+    {
+        if (boundary == QAccessible::CharBoundary && offset >= 0 && offset < shown.size()) {
+            *start = offset;
+            *end = offset + 1;
+            return shown.mid(offset, 1);
+        }
+        if (boundary == QAccessible::CharBoundary) {
+            *start = *end = -1;
+            return {};
+        }
+        *start = 0;
+        *end = int(shown.size());
+        return shown;
+    }
+
     /// What is on the screen, rows in the order in which they are read. Qt's list keeps what is hidden.
     QList<QAccessibleInterface*> shownChildren() const
     {

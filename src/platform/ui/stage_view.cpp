@@ -16,19 +16,27 @@ QString bareName(const QMetaObject& type)
     return QString::fromLatin1(type.className()).section("::", -1);
 }
 
-/// Every view in the app, by file name.
-const QHash<QString, QUrl>& allViews()
+/// Every QML file of the app, by file name; the views' names end in "View.qml".
+const QHash<QString, QUrl>& allFiles()
 {
-    static const auto views = [] {
+    static const auto files = [] {
         QHash<QString, QUrl> found;
-        for (QDirIterator files(":/qt/qml/Vornik", {"*View.qml"}, QDir::Files, QDirIterator::Subdirectories);
-             files.hasNext();) {
-            const QUrl url("qrc" + files.next());
+        for (QDirIterator each(":/qt/qml/Vornik", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+             each.hasNext();) {
+            const QUrl url("qrc" + each.next());
             found.insert(url.fileName(), url);
         }
         return found;
     }();
-    return views;
+    return files;
+}
+
+/// Whether the object is the browser engine's view, whose inside is the engine's own: it lays out its pages itself,
+/// runs none of the view's bindings, and is built without the type information that the sanitizers read, so that
+/// even a call on one of its objects reads as a call on no object at all.
+bool isBrowser(const QObject& object)
+{
+    return object.inherits("QQuickWebEngineView");
 }
 
 /// Lays out what waits to be laid out in the item, then in each of its children, and in the item again once they
@@ -36,8 +44,7 @@ const QHash<QString, QUrl>& allViews()
 void layOutFromTheTop(QQuickItem& item)
 {
     item.ensurePolished();
-    // The browser engine lays out its pages itself.
-    if (item.inherits("QQuickWebEngineView"))
+    if (isBrowser(item))
         return;
     // Laying out a list may drop rows.
     for (const QPointer<QQuickItem> child : item.childItems()) {
@@ -50,7 +57,7 @@ void layOutFromTheTop(QQuickItem& item)
 QUrl viewOf(const scene::Screen& screen)
 {
     for (const QMetaObject* type = screen.metaObject(); type; type = type->superClass()) {
-        if (const auto view = allViews().find(bareName(*type) + "View.qml"); view != allViews().end())
+        if (const auto view = allFiles().find(bareName(*type) + "View.qml"); view != allFiles().end())
             return *view;
     }
     return {};
@@ -112,6 +119,8 @@ void ScreenSlot::silence(QObject& top, bool silent)
             continue;
         seen.insert(object);
         object->blockSignals(silent);
+        if (isBrowser(*object))
+            continue;
         const QObjectList& children = object->children();
         left.insert(left.end(), children.begin(), children.end());
         if (const auto* item = qobject_cast<QQuickItem*>(object)) {
@@ -138,7 +147,7 @@ void ScreenSlot::follow()
 
 void ScreenSlot::loadView()
 {
-    // A view that is still being read finishes here, at once.
+    // A view that has not been read yet is read here, at once.
     QQmlComponent component(qmlEngine(this), viewOf(*_screen));
     _view = qobject_cast<QQuickItem*>(component.beginCreate(qmlEngine(this)->rootContext()));
     if (!_view) {
@@ -205,29 +214,27 @@ bool StageView::eventFilter(QObject* watched, QEvent* event)
 void StageView::readViews()
 {
     // Reading a view's file and its types is a good part of opening it the first time. Once the first screen shows,
-    // the loader's own thread reads them all, those named first before the rest, and keeps them.
+    // every view is read and kept, the files named first before the rest.
     for (const QString& name : std::as_const(_readFirst))
-        _unread.append(allViews().value(name + "View.qml"));
-    for (const QUrl& url : allViews())
-        if (!_unread.contains(url))
-            _unread.append(url);
+        _unread.append(allFiles().value(name + ".qml"));
+    for (auto each = allFiles().begin(); each != allFiles().end(); ++each)
+        if (each.key().endsWith("View.qml") && !_unread.contains(*each))
+            _unread.append(*each);
     _unread.removeAll(QUrl());
     readNextView();
 }
 
 void StageView::readNextView()
 {
-    // One at a time: the loader's thread also builds what the screen needs now, such as a form that a panel shows,
-    // and that waits behind whatever it was given to read before.
+    // One at a time, each in a pass of its own through the event loop, so that a tap or a frame waits for one at most.
+    // They are read on this thread, not the loader's: the loader reads the types that a view uses on the thread that
+    // reads the view, and in Qt 6.4 it may trim its cache of types as it goes, destroying the compiled files of views
+    // that have closed. On the loader's thread that raced with this thread's script engine, which those files are
+    // linked to, and corrupted its heap while bindings ran and garbage was collected.
     if (_unread.isEmpty())
         return;
-    auto& component = _read.emplace_back(
-        std::make_unique<QQmlComponent>(qmlEngine(this), _unread.takeFirst(), QQmlComponent::Asynchronous));
-    if (component->isLoading())
-        connect(component.get(), &QQmlComponent::statusChanged, this, &StageView::readNextView,
-                Qt::SingleShotConnection);
-    else
-        QMetaObject::invokeMethod(this, &StageView::readNextView, Qt::QueuedConnection);
+    _read.push_back(std::make_unique<QQmlComponent>(qmlEngine(this), _unread.takeFirst(), QQmlComponent::PreferSynchronous));
+    QMetaObject::invokeMethod(this, &StageView::readNextView, Qt::QueuedConnection);
 }
 
 void StageView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
@@ -275,7 +282,35 @@ void StageView::restack()
         blocked |= traits.blocksWhatIsBelow;
     }
     if (front)
-        front->forceActiveFocus();
+        focusFront(*front);
+}
+
+void StageView::focusFront(ScreenSlot& front)
+{
+    const bool arrived = std::exchange(_front, &front) != &front;
+    front.forceActiveFocus();
+    // A screen that was covered gets back the control that had the focus, such as the one that opened the dialog
+    // over it. One that comes to the front gives it to its first control, once its view has one to give it to.
+    QQuickItem* const held = window() ? window()->activeFocusItem() : nullptr;
+    if (!arrived || !held || (held != &front && held->activeFocusOnTab()))
+        return;
+    // What holds it may be a part of the view that has lost what it held, such as a loader.
+    for (QQuickItem* within : {held, static_cast<QQuickItem*>(&front)}) {
+        QQuickItem* first = within->nextItemInFocusChain(true);
+        if (first && within->isAncestorOf(first) && front.isAncestorOf(first)) {
+            first->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    _front = nullptr;
+    connect(
+        window(), &QQuickWindow::afterAnimating, this,
+        [this, slot = QPointer<ScreenSlot>(&front)] {
+            // Unless another screen came to the front meanwhile.
+            if (slot && slot->isVisible() && !_front)
+                focusFront(*slot);
+        },
+        Qt::SingleShotConnection);
 }
 
 void StageView::dropAfterTheFrame(std::unique_ptr<ScreenSlot> slot)

@@ -50,7 +50,8 @@ class StageView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(scene::Stage* stage MEMBER _stage REQUIRED)
-    /// The screens, by class name, whose views are read ahead before the others.
+    /// The files, by name without ".qml", that are read ahead before the views: a view such as "HomeView", or a part
+    /// that a view loads itself.
     Q_PROPERTY(QStringList readFirst MEMBER _readFirst)
 
 protected:
@@ -61,6 +62,7 @@ protected:
 
 private:
     void restack();
+    void focusFront(ScreenSlot& front);
     void readViews();
     void readNextView();
     ScreenSlot& slotOf(scene::Screen* screen);
@@ -75,6 +77,8 @@ private:
     QStringList _readFirst;
     std::vector<std::unique_ptr<QQmlComponent>> _read;
     QList<QUrl> _unread;
+    /// The screen that was last given the focus.
+    QPointer<ScreenSlot> _front;
 };
 
 } // namespace ui

@@ -41,6 +41,7 @@ ProfileInfo::ProfileInfo(const core::Context& context)
         emit profileSaved();
         UserInfo();
     });
+    reloadsAfterWrites([this] { UserInfo(); });
 }
 
 void ProfileInfo::UserInfo()

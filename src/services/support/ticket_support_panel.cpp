@@ -32,6 +32,7 @@ TicketSupportPanel::TicketSupportPanel(Screen* parent)
     const auto reload = [this] { InitTicket(ServerConfig::KEY_ALLGENERATED_TICKETS, All); };
     connect(&ticket_chat_panel, &TicketMessagePanel::closed, this, reload);
     connect(&ticket_request_panel, &TicketRequestForm::closed, this, reload);
+    reloadsAfterWrites(reload);
 }
 
 void TicketSupportPanel::getmessgae(int index)

@@ -7,24 +7,18 @@ Rectangle {
 
     required property LoginController screen
 
-    // Built only while it is shown, so that the start screen is up at once. The form that is shown most often is read
-    // meanwhile on the loader's own thread.
+    // Built only while it is shown, so that the start screen is up at once. The stage reads the form that is shown most
+    // often first, once the start screen has shown.
     component Panel: Loader {
         required property ControlHandle control
         required property url file
         required property LoginController screen
-        property bool readAhead: false
-        property Component read: null
 
         objectName: control.objectName
         anchors.fill: parent
         active: control.visible
         visible: active
-        Component.onCompleted: {
-            if (readAhead)
-                read = Qt.createComponent(file, Component.Asynchronous)
-            setSource(file, { screen })
-        }
+        Component.onCompleted: setSource(file, { screen })
     }
 
     gradient: Gradient {
@@ -42,7 +36,7 @@ Rectangle {
         Panel { control: root.screen.Button_Retry; objectName: ""; file: "RetryOffer.qml"; screen: root.screen }
     }
 
-    Panel { control: root.screen.loginPanel; file: "SignInForm.qml"; screen: root.screen; readAhead: true }
+    Panel { control: root.screen.loginPanel; file: "SignInForm.qml"; screen: root.screen }
     Panel { control: root.screen.signUpPanel; file: "SignUpForm.qml"; screen: root.screen }
     Panel { control: root.screen.resetPasswordPanel; file: "ForgotPasswordForm.qml"; screen: root.screen }
 

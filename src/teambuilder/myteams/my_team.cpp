@@ -40,7 +40,10 @@ void MyTeam::GetMyTeam()
                              _teams = *reply.data;
                              MyTeam_Container.assign(ui::rowsOf(_teams, cardOf));
                              No_Data.visible = _teams.empty();
-                             // The count and the team to join with stay as the match row and the saves left them.
+                             // The server's list holds the teams that a save whose reply was lost has made too.
+                             game().myTeam_Count = int(_teams.size());
+                             if (_teams.size() == 1)
+                                 game().Joined_Team_ID = _teams.front().ID;
                              emit teamsListed();
                          }));
 }

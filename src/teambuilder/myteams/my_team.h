@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE void EditTeam(int row) { rework(row, false); }
     Q_INVOKABLE void CloneTeam(int row) { rework(row, true); }
     Q_INVOKABLE void TeamPreview(int row);
+    /// Lists the server's teams, and counts them, shown or not.
+    void GetMyTeam();
 
 signals:
     void teamsListed();
@@ -30,7 +32,6 @@ signals:
 
 private:
     void onShow() override;
-    void GetMyTeam();
     void APICall();
     void rework(int row, bool asClone);
 

@@ -86,6 +86,7 @@ void AddCash::Apply_Code()
         return popup(boundsText("deposit", game().min_Deposit, game().max_Deposit));
 
     start(api::post<core::ApplyCuponCodeResponse>(ServerConfig::KEY_APPLY_COUPON_CODE_REQUEST, request)
+              .readsOnly()
               .holding(loading())
               .holding(Button_applyCode)
               .then([this](const auto& reply) {
@@ -115,6 +116,8 @@ void AddCash::Add_Cash()
         return popup(boundsText("deposit", game().min_Deposit, game().max_Deposit));
 
     start(api::post<CashFreeOrderResponse>(ServerConfig::KEY_ADD_CASH_REQUEST, request)
+              // An order that is not paid moves no money: one left before its page opened is dropped.
+              .readsOnly()
               .holding(loading())
               .holding(Button_AddCash)
               .onBreak(addcashBreak.opener())

@@ -29,6 +29,7 @@ MyBalance::MyBalance(const core::Context& context)
         endTasks();
         core::HomeBottomBar::instance->HomeActive();
     });
+    reloadsAfterWrites([this] { MyBalanceRequest(); });
 }
 
 void MyBalance::MyBalanceRequest()

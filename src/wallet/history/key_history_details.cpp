@@ -76,6 +76,7 @@ void KeyHistoryDetails::TeamCompare(int index)
                                                                       : ServerConfig::KEY_COMPARE_KABADDI_TEAM_REQUEST;
     start(
         api::post<core::TeamsResponse>(path, core::CompareTeamRequest{contest.sides[0].joinId, contest.sides[1].joinId})
+            .readsOnly()
             .needingData()
             .holding(loading())
             .then([this, image = contest.opponentImage](const auto& reply) {

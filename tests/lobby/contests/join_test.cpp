@@ -78,6 +78,20 @@ TEST_F(JoinTest, JoinSendsOneRequestAndSurvivesALostConnectionAndABreak)
     EXPECT_FALSE(isShown("Level_Container"));
 }
 
+TEST_F(JoinTest, AJoinLeftWhileItWaitsStillReachesTheLevelsAndTheTeamCount)
+{
+    openDialog();
+    tap(join);
+    pressBack();
+    EXPECT_EQ(frontScreen(), "MyContest");
+    server.expectPost("contests/store").reply(R"({"status":1,"message":"Joined"})");
+    EXPECT_EQ(toastText(), "Joined");
+    server.expectGet(levels).reply(levelList());
+    server.expectGet("teams/index/9").reply(twoTeams);
+    EXPECT_EQ(textOf("Contest_MyTeam/2"), "My Teams(2)") << "the server's list counts a save whose reply was lost";
+    EXPECT_THAT(server.waiting(), testing::UnorderedElementsAre("GET home/info", "GET home/common"));
+}
+
 TEST_F(JoinTest, ThePickerJoinsWithTheTickedTeamAndReturnsAfterAnAbandonedOne)
 {
     openContest(2);

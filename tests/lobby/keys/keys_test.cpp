@@ -3,19 +3,21 @@
 
 namespace {
 
+constexpr auto keys = R"({"status":1,"data":[
+    {"LadderId":1,"Ladder":{"ID":1,"is_purchasable":true,"purchase_amount":20}},
+    {"LadderId":5,"Ladder":{"ID":5,"is_purchasable":true,"purchase_amount":2000000000}},
+    {"LadderId":8,"Quantity":4,"IsUsed":true,"Utilised":2,
+     "Ladder":{"ID":8,"is_purchasable":true,"is_force_exit":true,"force_exit_reward":12.3}},
+    {"LadderId":13,"Ladder":{"ID":13,"is_force_exit":true}},
+    {"LadderId":22,"Quantity":1,"Ladder":{"ID":22}}]})";
+
 class KeysTest : public AppTest {
 protected:
     void openMyKeys()
     {
         openHome();
         tap("mykeys");
-        server.expectGet("ladders/index").reply(R"({"status":1,"data":[
-            {"LadderId":1,"Ladder":{"ID":1,"is_purchasable":true,"purchase_amount":20}},
-            {"LadderId":5,"Ladder":{"ID":5,"is_purchasable":true,"purchase_amount":2000000000}},
-            {"LadderId":8,"Quantity":4,"IsUsed":true,"Utilised":2,
-             "Ladder":{"ID":8,"is_purchasable":true,"is_force_exit":true,"force_exit_reward":12.3}},
-            {"LadderId":13,"Ladder":{"ID":13,"is_force_exit":true}},
-            {"LadderId":22,"Quantity":1,"Ladder":{"ID":22}}]})");
+        server.expectGet("ladders/index").reply(keys);
     }
 
     void openPurchase(int card = 0)
@@ -145,6 +147,28 @@ TEST_F(KeysTest, RedeemsNoMoreThanIsHeldAndCanBeTriedAgain)
     tap("Exit_Key");
     server.expectPost("contests/exit", R"({"ladder_id":8,"quantity":3,"coupon":""})").reply(R"({"status":1})");
     EXPECT_THAT(server.waiting(), testing::UnorderedElementsAre("GET ladders/index", "GET home/info"));
+}
+
+TEST_F(KeysTest, AWriteLeftWhileItWaitsStillReachesTheScreensBehindOrIsToldToHaveFailed)
+{
+    openPurchase();
+    tap("Buy_Key");
+    pressBack();
+    EXPECT_EQ(frontScreen(), "MyKeyPurchase");
+    server.expectPost("ladders/store").reply(R"({"status":1,"message":"Bought"})");
+    EXPECT_EQ(toastText(), "Bought");
+    EXPECT_THAT(server.waiting(),
+                testing::UnorderedElementsAre("GET ladders/index", "GET home/info", "GET home/common"));
+    server.expectGet("ladders/index").reply(keys);
+    server.answerRest();
+
+    tap("cards/2/buy_Key");
+    tap("accept_btn");
+    tap("Exit_Key");
+    pressBack();
+    server.expectPost("contests/exit").reply(R"({"status":0,"message":"Redeeming is closed"})");
+    EXPECT_EQ(popupText(), "Redeeming is closed");
+    EXPECT_THAT(server.waiting(), IsEmpty());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/page/page_reader.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -24,9 +25,12 @@ public:
         view.installEventFilter(this);
         connect(&page, SIGNAL(loadingChanged()), this, SLOT(sayLoading()));
         connect(&page, SIGNAL(pageFinished(QUrl)), this, SLOT(sayFinished(QUrl)));
+        // A screen reader names the window after its page.
+        connect(&page, SIGNAL(titleChanged()), this, SLOT(name()));
     }
 
 private slots:
+    void name() { _view.setTitle(_page.property("title").toString()); }
     void sayLoading() { say(_page.property("loading").toBool() ? "loading 1" : "loading 0"); }
     void sayFinished(const QUrl& address) { say("finished " + address.toEncoded()); }
 
@@ -66,6 +70,9 @@ private:
             _view.setGeometry(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt());
         } else if (words[0] == "show" && words.size() == 2) {
             _view.setVisible(words[1] == "1");
+            // The page is what the user now reads, with the keys and with a screen reader.
+            if (_view.isVisible())
+                _view.requestActivate();
         }
     }
 
@@ -94,6 +101,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QQuickView view(QWindow::fromWinId(WId(QByteArray(argv[1]).toULongLong())));
+    showToScreenReaders(view);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl("qrc:/desktop/WebPage.qml"));
     QObject* const page = view.rootObject();

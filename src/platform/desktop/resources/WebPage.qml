@@ -7,6 +7,7 @@ Item {
 
     property url address
     readonly property bool loading: view.loading
+    readonly property string title: view.title
 
     signal pageFinished(url address)
 

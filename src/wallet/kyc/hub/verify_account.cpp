@@ -52,6 +52,7 @@ VerifyAccount::VerifyAccount(ContactForm& mobileForm, ContactForm& emailForm, Ot
     connect(&digi_process, &PanCardDigi::submitted, this, &VerifyAccount::Verify_Data);
     connect(&otpScreen, &Otp_Verify::verifiedForHub, this, &VerifyAccount::Verify_Data);
     connect(&PageOpen, &core::OpenURLScreen::pageFinished, this, &VerifyAccount::OnpageFinsihed);
+    reloadsAfterWrites([this] { Verify_Data(); });
 }
 
 void VerifyAccount::Verify_Data()
@@ -205,6 +206,7 @@ void VerifyAccount::GetDigiLockerURL()
 {
     _pageClosedEarly = false;
     _pageRequest = start(api::post<DigiLockerURLResponse>(ServerConfig::KEY_DIGILOCKET_URL_REQUEST)
+                             .readsOnly()
                              .holding(loading())
                              .then([this](const auto& reply) {
                                  if (!reply.data->RedirectUrl.isEmpty())

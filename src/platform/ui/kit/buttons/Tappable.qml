@@ -25,8 +25,12 @@ T.AbstractButton {
     hoverEnabled: false
     Accessible.role: accessibleRole
     Accessible.name: text
-    // A screen reader presses through this rather than through the pointer.
-    Accessible.onPressAction: if (enabled) clicked()
+    // A screen reader presses through this rather than through the pointer. The control takes the focus, as a tap
+    // does, so that it has it again when a dialog that it opens closes.
+    Accessible.onPressAction: if (enabled) {
+        forceActiveFocus(Qt.OtherFocusReason)
+        clicked()
+    }
 
     onClicked: control?.click()
     Keys.onReturnPressed: clicked()

@@ -1,0 +1,113 @@
+"""A new user, by AT-SPI alone: what a screen reader is given, where the focus goes, and what it can press."""
+
+import re
+import time
+
+from screenreader import (App, DEMO_MOBILE, DEMO_PASSWORD, Failure, Journey, Listener, main, pass_welcome, pyatspi,
+                          sign_in)
+
+
+def masked_password(app):
+    """A field that hides what is typed gives the bus only its dots, as a password text that tells its length."""
+    with Listener() as bus:
+        field = app.type("Password", DEMO_PASSWORD)
+        # What is typed after it is heard after it, so the password's own events have arrived by then.
+        app.type("Mobile number or e-mail", DEMO_MOBILE)
+        deadline = time.monotonic() + 10
+        while f"text-caret-moved {len(DEMO_MOBILE)} " not in bus.heard():
+            if time.monotonic() > deadline:
+                raise Failure(f"the listener heard no typing: {bus.heard()!r}")
+            time.sleep(0.1)
+    if field.role != pyatspi.ROLE_PASSWORD_TEXT:
+        raise Failure(f"the password field reads as {field.role_name}")
+    text = field.acc.queryText()
+    shown = text.getText(0, -1)
+    if text.characterCount != len(DEMO_PASSWORD) or shown != "•" * len(DEMO_PASSWORD):
+        raise Failure(f"the password field gives {shown!r} for {text.characterCount} characters")
+    if any(text.getTextAtOffset(at, pyatspi.TEXT_BOUNDARY_CHAR)[0] != "•" for at in range(len(DEMO_PASSWORD))):
+        raise Failure("the password field gives a typed character")
+    for part in (DEMO_PASSWORD, DEMO_PASSWORD[:3], "Demo"):
+        if part in bus.heard():
+            raise Failure(f"a program on the bus heard {part!r}:\n{bus.heard()}")
+
+
+def tour_holds_the_screen(app):
+    """The tour takes the focus on its own buttons, in order, and what it dims cannot be pressed."""
+    tour = app.find("It starts with a key", pyatspi.ROLE_DIALOG, timeout=20)
+    app.focused(within=tour, name="Next")
+    app.keys("shift+Tab")
+    app.focused(within=tour, name="Skip")
+    app.keys("Tab")
+    app.focused(within=tour, name="Next")
+    if app.has("Play", pyatspi.ROLE_PUSH_BUTTON):
+        raise Failure("Play reads as showing under the tour")
+    for play in app.every_node("Play", pyatspi.ROLE_PUSH_BUTTON):
+        play.acc.queryAction().doAction(0)
+    app.settle(1)
+    if app.has("Upcoming") or not app.has("It starts with a key", pyatspi.ROLE_DIALOG):
+        raise Failure("Play was pressed under the tour")
+    app.check_screen("tour")
+    app.press("Next")
+    app.focused(within=app.find("Climb the ladder", pyatspi.ROLE_DIALOG), name="Next")
+    app.press("Skip")
+    app.wait_gone("Climb the ladder", pyatspi.ROLE_DIALOG)
+
+
+def focus_follows(app):
+    """Each change of screen gives the new screen the focus; a dialog takes it and gives it back to its opener."""
+    app.press("Play")
+    app.find("Upcoming")
+    if app.focused().name == "Play":
+        raise Failure("the focus stayed on Home's Play")
+    app.press("Play", pyatspi.ROLE_PUSH_BUTTON)
+    app.find("Levels")
+    if app.focused().name == "Play":
+        raise Failure("the focus stayed on the match list's Play")
+    app.back()
+    app.find("Upcoming")
+    app.press("Home")
+    app.find("Find a match")
+
+    app.scroll_to("Redeem at level 13")
+    app.press("Redeem at level 13")
+    dialog = app.find(re.compile(".*"), pyatspi.ROLE_DIALOG)
+    app.focused(within=dialog)
+    app.back()
+    app.wait_gone(dialog.name, pyatspi.ROLE_DIALOG)
+    app.focused(name="Redeem at level 13")
+
+
+def page_is_read(app):
+    """A web page inside the app is read, its link pressed, and it holds the focus while it shows."""
+    app.press("More")
+    app.press("About Us")
+    app.find("About Us", pyatspi.ROLE_HEADING)
+    page = app.page()
+    page.find("About us", pyatspi.ROLE_HEADING)
+    page.find(re.compile(r"Fantasy Vornik is fantasy cricket and kabaddi.*"))
+    page.focused()
+    page.press("How to play", pyatspi.ROLE_LINK)
+    page.find("Get a key", pyatspi.ROLE_HEADING)
+    app.back()
+    app.find("Logout")
+
+
+def journey():
+    with Journey("reader") as j, App() as app:
+        app.find("Sign In", pyatspi.ROLE_PUSH_BUTTON)
+        masked_password(app)
+        j.step("the password reaches the bus only as dots")
+
+        sign_in(app)
+        tour_holds_the_screen(app)
+        j.step("the tour holds the focus, and nothing under it can be pressed")
+
+        pass_welcome(app)
+        focus_follows(app)
+        j.step("the focus follows each change of screen")
+
+        page_is_read(app)
+        j.step("a web page is read, and its link pressed")
+
+
+main(journey)
