@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QPromise>
 #include <QThreadPool>
@@ -20,4 +21,26 @@ QFuture<std::invoke_result_t<Work>> inBackground(Work work, QThreadPool& pool = 
         promise->finish();
     });
     return future;
+}
+
+/// Runs `work` on a thread of the pool, then hands its result to `done` on the GUI thread. The result is posted back
+/// by hand rather than through a future's continuation with a context object: with Qt 6.4 that continuation now and
+/// then crashed on an empty promise (`QPromise::start`).
+template <class Work, class Done>
+void offThread(Work work, Done done)
+{
+    QThreadPool::globalInstance()->start([work = std::move(work), done = std::move(done)]() mutable {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [done = std::move(done), result = work()]() mutable { done(result); },
+            Qt::QueuedConnection);
+    });
+}
+
+/// Lets a thread of the pool take `value` apart: for the document or the records of a long reply, that took as long as
+/// reading them.
+template <class Value>
+void dropOffThread(Value value)
+{
+    QThreadPool::globalInstance()->start(
+        [kept = std::make_shared<Value>(std::move(value))]() mutable { kept.reset(); });
 }

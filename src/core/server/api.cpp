@@ -1,6 +1,7 @@
 #include "core/server/api.h"
 
 #include "core/state/constants.h"
+#include "platform/background.h"
 
 namespace api {
 
@@ -26,8 +27,10 @@ void Call::run(const scene::Task& task)
         if (failure)
             failure(messageOf(reply));
     };
+    // Where a long reply's record is left by the thread that reads it.
+    const auto record = std::make_shared<std::shared_ptr<const void>>();
     const auto passed = [failed, success = success, onBreak = onBreak, needsData = needsData,
-                         breakSucceeds = breakSucceeds](const json::Value& reply) {
+                         breakSucceeds = breakSucceeds, record](const json::Value& reply) {
         const json::Value data = reply.member("data");
         if (reply.member("status").number() != 1 && !breakSucceeds) {
             if (onBreak)
@@ -35,7 +38,9 @@ void Call::run(const scene::Task& task)
         } else if (needsData && !data.isObject() && !data.isArray()) {
             failed({});
         } else if (success) {
-            success(reply);
+            success(reply, record->get());
+            if (*record)
+                dropOffThread(std::exchange(*record, {}));
         }
     };
 
@@ -47,6 +52,8 @@ void Call::run(const scene::Task& task)
     job.writes = method != "GET" && !readsOnly;
     job.onEnd = onEnd;
     job.onUnreadable = unreadable;
+    if (read)
+        job.prepare = [read = read, record](const json::Value& reply) { *record = read(reply); };
     job.run(task);
 }
 

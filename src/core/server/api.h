@@ -31,7 +31,10 @@ struct Call {
     bool support = false;
     bool sendToken = true;
     std::vector<Hold> holds = {};
-    std::function<void(const json::Value&)> success = {};
+    /// Gets the record that `read` made of the reply, or null when it was not read ahead.
+    std::function<void(const json::Value&, const void* record)> success = {};
+    /// Reads the reply's record, on the thread that parses a long reply.
+    std::function<std::shared_ptr<const void>(const json::Value&)> read = {};
     std::function<void(const core::BreakTime&)> onBreak = {};
     std::function<void(const QString&)> failure = core::Screen::popup;
     std::function<void()> onEnd = {};
@@ -74,8 +77,12 @@ public:
     template <class Callback>
     Request& then(Callback callback)
     {
-        return set(_call.success,
-                   [callback = std::move(callback)](const json::Value& reply) { callback(json::read<Reply>(reply)); });
+        _call.read = [](const json::Value& reply) -> std::shared_ptr<const void> {
+            return std::make_shared<const Reply>(json::read<Reply>(reply));
+        };
+        return set(_call.success, [callback = std::move(callback)](const json::Value& reply, const void* record) {
+            callback(record ? *static_cast<const Reply*>(record) : json::read<Reply>(reply));
+        });
     }
     /// Status 10: the user is on a break.
     Request& onBreak(std::function<void(const core::BreakTime&)> callback)

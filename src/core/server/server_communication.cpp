@@ -4,12 +4,16 @@
 #include "core/server/server_config.h"
 #include "core/state/game_manager.h"
 #include "core/state/preference_keys.h"
+#include "platform/background.h"
 
 namespace core {
 namespace {
 
 constexpr int unauthorized = 401;
 constexpr int serviceUnavailable = 503;
+/// A reply this long is parsed and read on another thread: a list of ten thousand rows held the window for a tenth of
+/// a second. A short one is read at once, which is sooner than a trip through another thread.
+constexpr qsizetype readApartFrom = 64 << 10;
 
 template <class Callback, class... Arguments>
 void callIfSet(const Callback& callback, const Arguments&... arguments)
@@ -97,10 +101,12 @@ void ServerCommunication::send(const RequestJob& job, const scene::Task& task)
         request.headers.append(authorization());
 
     if (!job.writes) {
-        task.keep(_context.device.http.send(request, task.endingWith([this, job](const device::HttpReply& reply) {
-            receive(job, reply);
-            callIfSet(job.onEnd);
-        })));
+        task.keep(_context.device.http.send(request, [this, job, task](const device::HttpReply& reply) {
+            read(job, reply, task.endingWith([this, job, reply](const json::Value& document) {
+                receive(job, reply, document);
+                callIfSet(job.onEnd);
+            }));
+        }));
         return;
     }
 
@@ -108,13 +114,32 @@ void ServerCommunication::send(const RequestJob& job, const scene::Task& task)
     // keeps only what the screen lent (the overlay, a button); when it has ended, the reply still reaches the state
     // that every screen shows, and a failure is still told.
     const scene::Task write = _writes.begin();
-    write.keep(_context.device.http.send(request, write.endingWith([this, job, task](const device::HttpReply& reply) {
-        if (!task.running())
-            return receive(orphaned(job), reply);
-        task.end();
-        receive(job, reply);
-        callIfSet(job.onEnd);
-    })));
+    write.keep(_context.device.http.send(request, [this, job, task, write](const device::HttpReply& reply) {
+        read(job, reply, write.endingWith([this, job, task, reply](const json::Value& document) {
+            if (!task.running())
+                return receive(orphaned(job), reply, document);
+            task.end();
+            receive(job, reply, document);
+            callIfSet(job.onEnd);
+        }));
+    }));
+}
+
+void ServerCommunication::read(const RequestJob& job, const device::HttpReply& reply,
+                               std::function<void(const json::Value&)> done)
+{
+    if (reply.body.size() < readApartFrom)
+        return done(json::Value::parse(reply.body));
+    offThread(
+        [body = reply.body, prepare = job.prepare] {
+            const json::Value document = json::Value::parse(body);
+            callIfSet(prepare, document);
+            return document;
+        },
+        [done = std::move(done)](json::Value document) {
+            done(document);
+            dropOffThread(std::move(document));
+        });
 }
 
 RequestJob ServerCommunication::orphaned(const RequestJob& job)
@@ -134,7 +159,7 @@ RequestJob ServerCommunication::orphaned(const RequestJob& job)
     return told;
 }
 
-void ServerCommunication::receive(const RequestJob& job, const device::HttpReply& reply)
+void ServerCommunication::receive(const RequestJob& job, const device::HttpReply& reply, const json::Value& document)
 {
     const bool isGet = job.method == "GET";
     m_maintainancePanel.setShown(reply.status == serviceUnavailable);
@@ -152,7 +177,6 @@ void ServerCommunication::receive(const RequestJob& job, const device::HttpReply
     if (reply.body.isEmpty())
         return;
 
-    const auto document = json::Value::parse(reply.body);
     if (!document.isObject() && job.onUnreadable)
         return job.onUnreadable();
     const auto status = document.member("status").number();

@@ -23,6 +23,8 @@ public:
     std::function<void()> onEnd = {};
     /// A write runs to its end even when the screen that sent it is hidden meanwhile.
     bool writes = false;
+    /// Reads what `onCallbackSuccess` will want of a long reply, on the thread that parses it, before the callback.
+    Callback prepare = {};
 
     void run(const scene::Task& task) const;
 };
@@ -63,7 +65,9 @@ private:
     friend class RequestJob;
 
     void send(const RequestJob& job, const scene::Task& task);
-    void receive(const RequestJob& job, const device::HttpReply& reply);
+    /// Hands `done` the reply's document, parsed on another thread when the reply is long.
+    void read(const RequestJob& job, const device::HttpReply& reply, std::function<void(const json::Value&)> done);
+    void receive(const RequestJob& job, const device::HttpReply& reply, const json::Value& document);
     /// What a write's reply does once its screen no longer waits for it.
     RequestJob orphaned(const RequestJob& job);
 

@@ -5,6 +5,7 @@
 #include "core/state/game_manager.h"
 #include "core/util/addresses.h"
 #include "core/util/rules.h"
+#include "platform/background.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -41,20 +42,6 @@ QImage pictureIn(const device::HttpReply& reply)
     if (const QSize size = reader.size(); size.width() > longestSide || size.height() > longestSide)
         reader.setScaledSize(size.scaled(longestSide, longestSide, Qt::KeepAspectRatio));
     return reader.read().convertToFormat(QImage::Format_ARGB32);
-}
-
-/// Reads the picture of a reply on another thread, then hands it to `done` on this one. The first picture of a kind
-/// loads its decoder, which took 12 ms on the screen that was opening; a large picture takes as long to decode.
-/// The result is posted back by hand rather than through a future's continuation with a context object: with Qt 6.4
-/// that continuation now and then crashed on an empty promise (`QPromise::start`).
-template <class Work, class Done>
-void offThread(Work work, Done done)
-{
-    QThreadPool::globalInstance()->start([work = std::move(work), done = std::move(done)]() mutable {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [done = std::move(done), result = work()]() mutable { done(result); },
-            Qt::QueuedConnection);
-    });
 }
 
 Refusal galleryRefusal(const QFileInfo& file)
@@ -103,6 +90,8 @@ Hold Utils::DownloadAndSaveImage(const QString& imageUrl, Show show)
     });
 }
 
+// Pictures are read on another thread: the first picture of a kind loads its decoder, which took 12 ms on the screen
+// that was opening, and a large picture takes as long to decode.
 scene::Task Utils::LoadSprite(Screen& owner, const QString& url, Show show)
 {
     if (!isWebAddress(QUrl(url)))

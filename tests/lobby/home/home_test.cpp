@@ -157,6 +157,24 @@ TEST_F(HomeTest, ALeaderboardFillsThePodiumFirstAndMarksTheUsersRow)
     EXPECT_THAT(texts("m_leaderboardContainer"), IsEmpty());
 }
 
+TEST_F(HomeTest, ALongBoardIsReadApartFromTheWindowAndShownWhole)
+{
+    openMainScene();
+    server.expectGet("users/list-leaderboard").reply(R"({"status":1,"Leaderboard":[{"ID":4,"Name":"Week"}]})");
+    tap("m_leaderBoardButton");
+    QStringList rows;
+    for (int rank = 1; rank <= 3000; ++rank)
+        rows << QString(R"({"team_name":"Team %1","lineup":%1,"earn_points":%2})").arg(rank).arg(9000 - rank);
+    const QByteArray reply = R"({"status":1,"data":[)" + rows.join(',').toUtf8() + "]}";
+    ASSERT_GT(reply.size(), 64 << 10);
+    server.expectPost("users/leaderboard", R"({"leaderboard_id":4})").reply(reply);
+
+    EXPECT_THAT(texts("podium"),
+                ElementsAre("Team 1", "8999 pts", "1", "Team 2", "8998 pts", "2", "Team 3", "8997 pts", "3"));
+    EXPECT_THAT(texts("m_leaderboardContainer/0"), ElementsAre("Team 4", "8996 pts", "#4"));
+    EXPECT_EQ(item("m_leaderboardContainer").property("count").toInt(), 2997);
+}
+
 TEST_F(HomeTest, NewsThatCannotBeMarkedReadStaysUnreadAndOpensNoPage)
 {
     openHome();
