@@ -3,9 +3,10 @@
 Each program is its own process in an X window, with the frame trace on: every frame that reaches the screen is a line
 of its log, with the monotonic clock when it ended and what it showed. The app runs with its real desktop adapters
 against the sandbox and is driven from outside: controls are found by name and role and pressed through the screen
-reader's tree, lists are scrolled by the mouse wheel. Runs of the app and the floor take turns, once with the default
-renderer and once with the software one. Each tour opens every screen that a user reaches but the web pages (SCREENS),
-on a sandbox of its own, and fails if it misses one. BENCH_RUNS, BENCH_TOURS and BENCH_LAPS make a run shorter.
+reader's tree, lists are scrolled by the mouse wheel. Runs of the app and the floor take turns, once with the renderer
+that the app chooses and once with OpenGL. Each tour opens every screen that a user reaches but the web pages
+(SCREENS), on a sandbox of its own, and fails if it misses one. Each of the lists (LISTS) is opened and scrolled with
+100, 1,000 and 10,000 rows. BENCH_RUNS, BENCH_TOURS, BENCH_LAPS and BENCH_LIST_ROWS make a run shorter.
 
     measure.py BIN_DIR JSON   (inside tests/outside/session)
 """
@@ -25,11 +26,32 @@ from screenreader import (DEMO_MOBILE, DEMO_PASSWORD, PRESSABLE, App, Failure, S
                           pass_welcome, picture_in_home, pyatspi)
 
 FRAME_MS = 1000 / 60
-RENDERERS = {"default": {}, "software": {"QT_QUICK_BACKEND": "software"}}
+# What users get (Qt Quick's software renderer where OpenGL would be drawn by the processor), and OpenGL whatever the
+# machine.
+RENDERERS = {"default": {}, "opengl": {"QT_QUICK_BACKEND": "rhi"}}
 TRACE = {"QT_LOGGING_RULES": "vornik.frames.debug=true", "QT_FORCE_STDERR_LOGGING": "1"}
 REACH = {"start_ratio": 1.5, "form_ratio": 1.5, "memory_ratio": 3, "open_frames": 3, "idle_frames": 0,
-         "idle_cpu_ms": 50, "growth_percent": 2, "scroll_ratio": 1.2}
+         "idle_cpu_ms": 50, "growth_percent": 2, "scroll_ratio": 1.2, "list_memory_mb": 20, "list_open_frames": 2,
+         "list_scroll_frames": 2}
 RUNS = int(os.environ.get("BENCH_RUNS", "9"))
+# The lists that grow with what a player does, each reached from Home: the path whose replies hold its rows (and the
+# field of `data` that holds them), and the controls pressed on the way, with the screen that each opens.
+LISTS = {
+    "leaderboard": ("users/leaderboard", None, [("Leaderboard", "LeaderBoard")]),
+    "news": ("news/index", None, [("News", "News")]),
+    "notifications": ("users/notifications", None, [("Notifications", "NotificationShow")]),
+    "matches": ("matches/upcoming", "Matches", [("Matches", "MatchesList")]),
+    "transactions": ("users/transactions", None, [("Wallet", "MyBalance"),
+                                                  ("Transaction History", "TransactionHistory")]),
+    "key history": ("users/key-history", None, [("Wallet", "MyBalance"), ("Key History", "KeyHistory")]),
+    "referrals": ("users/referrals", None, [("More", "MoreScreens"), ("Invite Friends", "Refer_Earn"),
+                                            ("My Referrals", "ReferList")]),
+    "tickets": ("all-generated-ticket", None, [("More", "MoreScreens"), ("Contact Us", "Contact_Us"),
+                                               ("Support", "TicketSupportPanel")]),
+}
+LIST_ROWS = [int(each) for each in os.environ.get("BENCH_LIST_ROWS", "100,1000,10000").split(",")]
+# A list has come to rest once no frame has come for this long; a countdown ticks once a second.
+QUIET_MS = 300
 LAPS = int(os.environ.get("BENCH_LAPS", "200"))
 TOURS = int(os.environ.get("BENCH_TOURS", "3"))
 REST_S = 2
@@ -566,6 +588,62 @@ def scrolled_frame(bin_dir, env, folder, rows):
     return statistics.median(costs) if costs else float("nan")
 
 
+def longest_gap_ms(frames):
+    return max(((later[0] - earlier[0]) / 1e6 for earlier, later in zip(frames, frames[1:])), default=0.0)
+
+
+def until_quiet(frames):
+    """The frames up to the first pause of QUIET_MS, when what the screen drew had come to rest."""
+    for index, (earlier, later) in enumerate(zip(frames, frames[1:])):
+        if later[0] - earlier[0] > QUIET_MS * 1e6:
+            return frames[:index + 1]
+    return frames
+
+
+def list_run(bin_dir, sandbox, env, folder, name, rows):
+    """One list with that many rows, in a fresh run of the app: its memory above Home's at rest once it has opened and
+    been scrolled, the longest interval between frames from the press until the screen came to rest, and the longest
+    while the mouse wheel scrolls it down and up."""
+    path, field, steps = LISTS[name]
+    sandbox.post("/sandbox/rows", {"path": path, "rows": rows, **({"field": field} if field else {})})
+    run = Driven(bin_dir, sandbox, env, folder)
+    try:
+        run.sign_in()
+        time.sleep(REST_S)
+        at_rest = memory_mb(run.app.process.pid)[0]
+        for control, screen in steps[:-1]:
+            run.go(control, screen)
+        run.app.enabled(steps[-1][0], PRESSABLE)
+        pressed = press(run.app, steps[-1][0])
+        run.frames.first(pressed, lambda shows: front(shows) == steps[-1][1])
+        time.sleep(REST_S)
+        opening = until_quiet(run.frames.between(pressed, time.monotonic_ns()))
+        x, y, w, h = run.app.window_box()
+        subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2)], check=True)
+        scrolled = []
+        for button in ("5", "4", "5", "4"):
+            begun = time.monotonic_ns()
+            subprocess.run(["xdotool", "click", "--repeat", "25", "--delay", "16", button], check=True)
+            scrolled.append(run.frames.between(begun, time.monotonic_ns()))
+        time.sleep(REST_S)
+        return {"memory_mb": memory_mb(run.app.process.pid)[0] - at_rest, "open_gap_ms": longest_gap_ms(opening),
+                "scroll_gap_ms": max(longest_gap_ms(frames) for frames in scrolled)}
+    finally:
+        run.stop()
+        sandbox.post("/sandbox/rows", {"path": path, "rows": 0})
+
+
+def list_runs(bin_dir, env, folder):
+    """Every list at each number of rows, on a sandbox of its own that makes each reply of the list's path that long."""
+    place = tempfile.mkdtemp(dir=folder)
+    sandbox = Sandbox(bin_dir, place)
+    try:
+        return {name: {rows: list_run(bin_dir, sandbox, env, place, name, rows) for rows in LIST_ROWS}
+                for name in LISTS}
+    finally:
+        sandbox.stop()
+
+
 def sign_in_reply_ms(sandbox):
     """How long the sandbox takes to answer a sign-in, which Home's first opening waits for."""
     times = []
@@ -595,11 +673,18 @@ def measure(bin_dir, env, sandbox, folder):
     driven["scroll_20_ms"] = scrolled_frame(bin_dir, env, folder, 20)
     driven["scroll_1000_ms"] = scrolled_frame(bin_dir, env, folder, 1000)
     figures["scroll_ratio"] = driven["scroll_1000_ms"] / driven["scroll_20_ms"]
+    lists = list_runs(bin_dir, env, folder)
+    longest, shortest = max(LIST_ROWS), min(LIST_ROWS)
+    figures["list_memory_mb"] = max(sizes[longest]["memory_mb"] - sizes[shortest]["memory_mb"]
+                                    for sizes in lists.values())
+    figures["list_open_frames"] = max(run["open_gap_ms"] for sizes in lists.values() for run in sizes.values()) / FRAME_MS
+    figures["list_scroll_frames"] = max(run["scroll_gap_ms"] for sizes in lists.values()
+                                        for run in sizes.values()) / FRAME_MS
     if LAPS >= 20:
         sizes = laps(bin_dir, sandbox, env, folder)
         figures["growth_percent"] = 100 * (sizes[LAPS][0] / sizes[20][0] - 1)
         driven["lap20_rss"], driven["lap_last_rss"] = sizes[20][0], sizes[LAPS][0]
-    return figures, {**starts, **driven}, {"openings": openings, "first_run_openings": first_run}
+    return figures, {**starts, **driven}, {"openings": openings, "first_run_openings": first_run, "lists": lists}
 
 
 def main():
@@ -621,7 +706,7 @@ def main():
     with open(json_path, "w") as file:
         json.dump(results, file, indent=2)
 
-    print(f"{'figure':<22} {'default':>9} {'software':>9} {'at most':>8}")
+    print(f"{'figure':<22} {'default':>9} {'opengl':>9} {'at most':>8}")
     for key in results["default"]["figures"]:
         row = [results[renderer]["figures"][key] for renderer in RENDERERS]
         print(f"{key:<22} {row[0]:>9.2f} {row[1]:>9.2f} {REACH.get(key, ''):>8}")
@@ -634,6 +719,10 @@ def main():
         for kind, title in (("openings", "slowest openings"), ("first_run_openings", "on the first run")):
             slowest = list(results[renderer][kind].items())[:5]
             print(f"{renderer}, {title}: " + ", ".join(f"{name} {ms:.0f} ms" for name, ms in slowest))
+        for name, sizes in results[renderer]["lists"].items():
+            print(f"{renderer}, {name}: " + "; ".join(
+                f"{rows} rows +{run['memory_mb']:.0f} MB, opening {run['open_gap_ms']:.0f} ms, "
+                f"scroll {run['scroll_gap_ms']:.0f} ms" for rows, run in sizes.items()))
     print(f"load average {' '.join(load)} before, {' '.join(map(str, results['load_after']))} after")
 
 
