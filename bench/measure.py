@@ -31,7 +31,7 @@ FRAME_MS = 1000 / 60
 RENDERERS = {"default": {}, "opengl": {"QT_QUICK_BACKEND": "rhi"}}
 TRACE = {"QT_LOGGING_RULES": "vornik.frames.debug=true", "QT_FORCE_STDERR_LOGGING": "1"}
 REACH = {"start_ratio": 1.5, "form_ratio": 1.5, "memory_ratio": 3, "open_frames": 3, "idle_frames": 0,
-         "idle_cpu_ms": 50, "growth_percent": 2, "scroll_ratio": 1.2, "list_memory_mb": 20, "list_open_frames": 2,
+         "idle_cpu_ms": 50, "tabs_idle_cpu_ms": 50, "growth_percent": 2, "scroll_ratio": 1.2, "list_memory_mb": 20, "list_open_frames": 2,
          "list_scroll_frames": 2}
 RUNS = int(os.environ.get("BENCH_RUNS", "9"))
 # The lists that grow with what a player does, each reached from Home: the path whose replies hold its rows (and the
@@ -94,6 +94,24 @@ class Frames:
 
     def between(self, start, end):
         return [frame for frame in self.read() if start < frame[0] <= end]
+
+
+def family(pid):
+    """The process and all that it started, and they started."""
+    found = [pid]
+    for each in found:
+        try:
+            with open(f"/proc/{each}/task/{each}/children") as file:
+                found += [int(child) for child in file.read().split()]
+        except FileNotFoundError:
+            pass
+    return found
+
+
+def family_memory_mb(pid):
+    """Resident and proportional set sizes of the process and every process that it started."""
+    sizes = [memory_mb(each) for each in family(pid) if os.path.exists(f"/proc/{each}/smaps_rollup")]
+    return sum(rss for rss, _ in sizes), sum(pss for _, pss in sizes)
 
 
 def memory_mb(pid):
@@ -225,6 +243,8 @@ PICTURE = "pan.jpg"
 # Not yet signed up, but known to the partner platform, which the sign-up asks about.
 PARTNER_MOBILE = "9000000002"
 MATCH = re.compile(r"\w+ vs \w+")
+# The tabs but Home, with the screen that each shows.
+TABS = [("Matches", "MatchesList"), ("My Keys", "MyKeyPurchase"), ("Wallet", "MyBalance"), ("More", "MoreScreens")]
 
 
 def front(shows):
@@ -505,11 +525,23 @@ def driven_runs(bin_dir, env, folder):
             run.sign_in()
             if tour == 0:
                 found["idle_frames"], found["idle_cpu_ms"] = at_rest(run.app, run.frames)
+                # Each of the other tabs at rest too: a countdown on the match list ticks once a second.
+                for tab, screen in TABS:
+                    run.go(tab, screen)
+                    found[f"idle_frames_{screen}"], found[f"idle_cpu_ms_{screen}"] = at_rest(run.app, run.frames)
+                run.go("Home", "Home")
             run.tour()
             if tour == 0:
                 time.sleep(REST_S)
                 found["toured_rss"], found["toured_pss"] = memory_mb(run.app.process.pid)
                 found["screens"] = len(run.openings)
+                # A web page is shown by a process of its own, with the browser engine's processes under it.
+                run.go("More", "MoreScreens")
+                run.go("About Us", "OpenURLScreen")
+                run.app.find(re.compile(r"About us", re.IGNORECASE), timeout=30)
+                time.sleep(REST_S)
+                found["page_rss"], found["page_pss"] = family_memory_mb(run.app.process.pid)
+                found["page_processes"] = len(family(run.app.process.pid))
         finally:
             run.stop()
             own.stop()
@@ -669,6 +701,8 @@ def measure(bin_dir, env, sandbox, folder):
         "first_run_open_frames": max(first_run.values()) / FRAME_MS,
         "idle_frames": driven["idle_frames"],
         "idle_cpu_ms": driven["idle_cpu_ms"],
+        "tabs_idle_cpu_ms": max(driven[f"idle_cpu_ms_{screen}"] for _, screen in TABS),
+        "page_memory_ratio": driven["page_pss"] / starts["floor_pss"],
     }
     driven["scroll_20_ms"] = scrolled_frame(bin_dir, env, folder, 20)
     driven["scroll_1000_ms"] = scrolled_frame(bin_dir, env, folder, 1000)
