@@ -727,11 +727,18 @@ def main():
     load = open("/proc/loadavg").read().split()[:3]
     sandbox = Sandbox(bin_dir, folder)
     results = {"load": [float(each) for each in load]}
+    stopped = {}
     try:
         for renderer, extra in RENDERERS.items():
             env = {key: value for key, value in os.environ.items() if key != "QT_QUICK_BACKEND"}
             env.update(TRACE, **extra)
-            figures, details, openings = measure(bin_dir, env, sandbox, folder)
+            # A renderer whose runs stop still leaves the other's figures, and what stopped it.
+            try:
+                figures, details, openings = measure(bin_dir, env, sandbox, folder)
+            except Failure as failure:
+                stopped[renderer] = str(failure)
+                results[renderer] = {"stopped": str(failure)}
+                continue
             results[renderer] = {"figures": figures, "details": details, **openings,
                                  "reached": sorted(openings["openings"])}
     finally:
@@ -740,12 +747,14 @@ def main():
     with open(json_path, "w") as file:
         json.dump(results, file, indent=2)
 
-    print(f"{'figure':<22} {'default':>9} {'opengl':>9} {'at most':>8}")
-    for key in results["default"]["figures"]:
-        row = [results[renderer]["figures"][key] for renderer in RENDERERS]
-        print(f"{key:<22} {row[0]:>9.2f} {row[1]:>9.2f} {REACH.get(key, ''):>8}")
-    print()
-    for renderer in RENDERERS:
+    measured = [renderer for renderer in RENDERERS if renderer not in stopped]
+    if measured:
+        print(f"{'figure':<22} " + " ".join(f"{renderer:>9}" for renderer in measured) + f" {'at most':>8}")
+        for key in results[measured[0]]["figures"]:
+            row = [results[renderer]["figures"][key] for renderer in measured]
+            print(f"{key:<22} " + " ".join(f"{value:>9.2f}" for value in row) + f" {REACH.get(key, ''):>8}")
+        print()
+    for renderer in measured:
         details = results[renderer]["details"]
         print(f"{renderer}: " + ", ".join(f"{key} {value:.1f}" for key, value in details.items()))
         reached = results[renderer]["reached"]
@@ -758,6 +767,10 @@ def main():
                 f"{rows} rows +{run['memory_mb']:.0f} MB, opening {run['open_gap_ms']:.0f} ms, "
                 f"scroll {run['scroll_gap_ms']:.0f} ms" for rows, run in sizes.items()))
     print(f"load average {' '.join(load)} before, {' '.join(map(str, results['load_after']))} after")
+    for renderer, why in stopped.items():
+        print(f"The runs with the {renderer} renderer stopped: {why}")
+    if stopped:
+        sys.exit(1)
 
 
 if __name__ == "__main__":
