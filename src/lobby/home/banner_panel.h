@@ -24,7 +24,7 @@ class BannerPanel : public core::Screen {
 public:
     explicit BannerPanel(core::Screen* parent);
 
-    /// Shows the panel, unless there is nothing to show.
+    /// Shows the panel with a slide for each banner, and with none for an empty list.
     void Open(const std::vector<BannerListResponseData>& banners);
     Q_INVOKABLE void DontShowButton(int id);
 
