@@ -11,7 +11,8 @@ def journey():
     opened = os.path.join(os.environ["HOME"], "opened")
     browser = os.path.join(os.environ["HOME"], "browser")
     with open(browser, "w") as file:
-        file.write(f'#!/bin/sh\necho "$1" >> {opened}\n')
+        # A browser that will not start once there is a file named `refuse` beside it.
+        file.write(f'#!/bin/sh\n[ -e {browser}.refuse ] && exit 1\necho "$1" >> {opened}\n')
     os.chmod(browser, 0o755)
 
     with Journey("wallet") as j, App(env={"BROWSER": browser}) as app:
@@ -50,6 +51,21 @@ def journey():
         if not page.startswith(app.sandbox.base):
             raise Failure(f"the payment page is {page}")
         j.step("a deposit of 600 opens the payment page in the browser")
+
+        deposit_without_a_browser(app, browser)
+        j.step("with no browser to open, the payment address is given to copy")
+
+
+def deposit_without_a_browser(app, browser):
+    open(browser + ".refuse", "w").close()
+    app.press("Add Cash")
+    app.type("Amount (₹)", "500")
+    app.press("Pay")
+    app.find(re.compile(r"No browser could be opened\. Copy the address and open it in one:\s+" +
+                        re.escape(app.sandbox.base) + r"\S+"))
+    app.check_screen("no browser")
+    app.press("Copy address")
+    app.find("The address is copied.")
 
 
 main(journey)

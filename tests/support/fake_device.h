@@ -25,7 +25,12 @@ struct System : device::System {
     void setTargetFrameRate(int framesPerSecond) override { frameRate = framesPerSecond; }
     bool hasPermission(const QString& permission) const override { return permissions.contains(permission); }
     void requestPermission(const QString& permission) override { permissions.append(permission); }
-    void open(const QUrl& address) override { opened.append(address.toString()); }
+    void open(const QUrl& address) override
+    {
+        opened.append(address.toString());
+        if (nothingOpens)
+            emit cannotOpen(address);
+    }
     QString clipboard() const override { return copied; }
     void setClipboard(const QString& text) override { copied = text; }
     QString launchLink() const override { return launchedWith; }
@@ -37,6 +42,7 @@ struct System : device::System {
     int frameRate = 0;
     QStringList permissions;
     QStringList opened;
+    bool nothingOpens = false;
     QString copied;
     QString launchedWith;
     QUrl webView{"qrc:/support/FakeWebView.qml"};

@@ -12,6 +12,7 @@ PopUpManager::PopUpManager(const Context& context)
         _yes.end();
         hide();
     });
+    connect(&device().system, &device::System::cannotOpen, this, &PopUpManager::cannotOpen);
 }
 
 void PopUpManager::ShowPopUp(const QString& message)
@@ -31,6 +32,23 @@ void PopUpManager::offerYes(const QString& label, const scene::Task& task, std::
     Button_Yes.onClick([this, run = task.endingWith(action ? std::move(action) : [] {})] {
         hide();
         run();
+    });
+}
+
+// Whatever the address was for, the user can still take it to a browser or a program of their own.
+void PopUpManager::cannotOpen(const QUrl& address)
+{
+    const bool web = address.scheme() == "http" || address.scheme() == "https";
+    const QString text = address.toString();
+    ShowPopUp(QString(web ? "No browser could be opened. Copy the address and open it in one:\n\n%1"
+                          : "No program could open this address. Copy it to use it elsewhere:\n\n%1")
+                  .arg(text));
+    Button_Yes.text = "Copy address";
+    Button_Yes.show();
+    Button_Yes.onClick([this, text] {
+        device().system.setClipboard(text);
+        hide();
+        greenToast("The address is copied.");
     });
 }
 

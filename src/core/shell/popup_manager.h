@@ -23,6 +23,7 @@ public:
     void offerYes(const QString& label, const scene::Task& task, std::function<void()> action);
 
 private:
+    void cannotOpen(const QUrl& address);
     void onShow() override;
     void onHide() override;
 

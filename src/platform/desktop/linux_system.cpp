@@ -3,8 +3,8 @@
 #include "platform/desktop/app_window.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QMessageAuthenticationCode>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -49,7 +49,23 @@ QString LinuxSystem::downloadFolder() const
 
 void LinuxSystem::open(const QUrl& address)
 {
-    QDesktopServices::openUrl(address);
+    // Qt reports only whether xdg-open started, and that does when it finds no program for the address. Its status
+    // says so, but it may come late: with no desktop of its own, xdg-open waits for the browser that it started.
+    auto* opener = new QProcess(this);
+    const auto failed = [this, opener, address](bool opened) {
+        opener->deleteLater();
+        if (!opened)
+            emit cannotOpen(address);
+    };
+    connect(opener, &QProcess::finished, this,
+            [failed, opener] { failed(opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0); });
+    connect(opener, &QProcess::errorOccurred, this, [failed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            failed(false);
+    });
+    opener->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->start("xdg-open", {address.toString(QUrl::FullyEncoded)});
 }
 
 QString LinuxSystem::clipboard() const

@@ -36,7 +36,8 @@ public:
     virtual bool hasPermission(const QString& permission) const = 0;
     virtual void requestPermission(const QString& permission) = 0;
 
-    /// Hands the address to the browser, mail program, phone or messenger. Screens use `core::openAddress`.
+    /// Hands the address to the browser, mail program, phone or messenger, or says `cannotOpen` when nothing took
+    /// it. Screens use `core::openAddress`.
     virtual void open(const QUrl& address) = 0;
     virtual QString clipboard() const = 0;
     virtual void setClipboard(const QString& text) = 0;
@@ -53,6 +54,8 @@ signals:
     void focusChanged(bool focused);
     /// A link reached the app while it was running.
     void linkReceived(const QString& link);
+    /// No program took an address given to `open`; it may say so well after `open` returned.
+    void cannotOpen(const QUrl& address);
 };
 
 /// The on-screen keyboard.

@@ -17,7 +17,7 @@ protected:
 
     QString asked(const QString& name) const
     {
-        return QUrlQuery(opened.last()).queryItemValue(name, QUrl::FullyDecoded);
+        return QUrlQuery(providerPage).queryItemValue(name, QUrl::FullyDecoded);
     }
 
     /// What the browser does when the provider sends it back. False when nothing listens there.
@@ -32,12 +32,15 @@ protected:
     {
         std::optional<Account> account;
         const Hold hold = device().google.signIn([&](const Account& given) { account = given; });
+        providerPage = nextOpened();
         EXPECT_TRUE(returnWith(query + "&state=" + asked("state")));
         EXPECT_TRUE(eventually([&] { return account.has_value(); }));
         return account.value_or(std::nullopt);
     }
 
     SocketServer provider;
+    /// The provider's page that the sign-in opened last.
+    QUrl providerPage;
     const QByteArray granted = SocketServer::reply(200, R"({"access_token":"access"})");
 };
 
@@ -66,10 +69,12 @@ TEST_F(GoogleSignInTest, IgnoresAForeignStateAndStopsListeningWhenAbandoned)
 {
     Answer<Account> answer;
     device().google.signIn(answer.callback()).release();
+    providerPage = nextOpened();
     const QString earlierState = asked("state");
     EXPECT_FALSE(returnWith("code=late&state=" + earlierState));
 
     const Hold hold = device().google.signIn(answer.callback());
+    providerPage = nextOpened();
     EXPECT_TRUE(returnWith("code=planted&state=" + earlierState));
     EXPECT_TRUE(returnWith("code=planted"));
     QTcpSocket outsider;
@@ -95,9 +100,10 @@ TEST_F(GoogleSignInTest, EndsWithoutAnAccountWhenAnyStepFails)
     }
 
     options.googleClientId.clear();
-    opened.clear();
+    forgetOpened();
     restart();
     Answer<Account> answer;
     EXPECT_FALSE(answer.await(device().google.signIn(answer.callback())));
-    EXPECT_TRUE(opened.isEmpty());
+    settle();
+    EXPECT_TRUE(opened().isEmpty());
 }

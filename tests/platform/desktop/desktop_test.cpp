@@ -1,11 +1,12 @@
 #include "desktop_test.h"
 
 #include <QDesktopServices>
+#include <QDir>
 
 #include <mutex>
 
 namespace {
-constexpr std::array caughtSchemes{"http", "file"};
+constexpr std::array caughtSchemes{"file"};
 }
 
 QByteArray readFile(const QString& path)
@@ -44,6 +45,13 @@ Daemon::~Daemon()
 
 DesktopTest::DesktopTest()
 {
+    QDir(scratch.path()).mkdir("bin");
+    const QString opener = scratch.filePath("bin/xdg-open");
+    writeFile(opener,
+              "#!/bin/sh\nprintf '%s\\n' \"$1\" >>\"${0%/bin/*}/opened\"\n"
+              "exit \"$(cat \"${0%/bin/*}/opener-status\" 2>/dev/null || echo 0)\"\n");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", scratch.filePath("bin").toUtf8() + ':' + _path);
     for (const char* scheme : caughtSchemes)
         QDesktopServices::setUrlHandler(scheme, this, "catchAddress");
     warnings.clear();
@@ -63,6 +71,35 @@ DesktopTest::~DesktopTest()
     EXPECT_EQ(warnings, QStringList());
     for (const char* scheme : caughtSchemes)
         QDesktopServices::unsetUrlHandler(scheme);
+    qputenv("PATH", _path);
+}
+
+QList<QUrl> DesktopTest::opened() const
+{
+    QList<QUrl> all = _caught;
+    for (const QByteArray& line : readFile(scratch.filePath("opened")).split('\n'))
+        if (!line.isEmpty())
+            all << QUrl(QString::fromUtf8(line));
+    return all;
+}
+
+QUrl DesktopTest::nextOpened()
+{
+    EXPECT_TRUE(eventually([this] { return opened().size() > _taken; })) << "nothing more was opened";
+    const QList<QUrl> all = opened();
+    return _taken < all.size() ? all[_taken++] : QUrl();
+}
+
+void DesktopTest::forgetOpened()
+{
+    _caught.clear();
+    QFile::remove(scratch.filePath("opened"));
+    _taken = 0;
+}
+
+void DesktopTest::setOpenerStatus(int status)
+{
+    writeFile(scratch.filePath("opener-status"), QByteArray::number(status));
 }
 
 device::Device& DesktopTest::device()

@@ -85,13 +85,22 @@ protected:
 
     QTemporaryDir scratch;
     desktop::Options options{.dataFolder = scratch.filePath("data")};
-    QList<QUrl> opened;
+    /// What was handed to the desktop to open: files through Qt, addresses through xdg-open, which this fixture
+    /// stands in for and which answers with `openerStatus`.
+    QList<QUrl> opened() const;
+    /// Waits for the address opened after those that earlier calls gave.
+    QUrl nextOpened();
+    void forgetOpened();
+    void setOpenerStatus(int status);
     /// A test that expects a warning takes it out; any that is left fails the test.
     static inline QStringList warnings;
 
 private slots:
-    void catchAddress(const QUrl& address) { opened << address; }
+    void catchAddress(const QUrl& address) { _caught << address; }
 
 private:
     std::unique_ptr<desktop::Desktop> _desktop;
+    QList<QUrl> _caught;
+    qsizetype _taken = 0;
+    QByteArray _path = qgetenv("PATH");
 };

@@ -95,7 +95,7 @@ TEST_F(OnADesktop, APageShowsAndStaysOnTheWeb)
     tap();
     QTest::qWait(500);
     QDesktopServices::unsetUrlHandler("share");
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(opened().isEmpty());
 
     writeFile(scratch.filePath("local.html"), "<body bgcolor=red>");
     view.rootObject()->setProperty("address", QUrl::fromLocalFile(scratch.filePath("local.html")));

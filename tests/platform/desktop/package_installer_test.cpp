@@ -39,11 +39,11 @@ protected:
     /// True when the package passed and reached the system.
     bool installs(const QString& package)
     {
-        opened.clear();
+        forgetOpened();
         Answer<QString> answer;
         const bool passed = answer.await(device().installer.verify(package, answer.callback())).isEmpty();
         EXPECT_EQ(device().installer.install(package).isEmpty(), passed);
-        EXPECT_EQ(opened.contains(QUrl::fromLocalFile(package)), passed);
+        EXPECT_EQ(opened().contains(QUrl::fromLocalFile(package)), passed);
         return passed;
     }
 

@@ -98,6 +98,18 @@ TEST_F(DepositTest, OrdersWithTheAcceptedCouponUntilItIsRemoved)
     EXPECT_EQ(frontScreen(), "MyBalance");
 }
 
+TEST_F(DepositTest, GivesThePaymentAddressToCopyWhenNoBrowserOpens)
+{
+    phone.system.nothingOpens = true;
+    pay("10").reply(R"({"status":1,"data":{"WebHookUrl":"https://pay.test/1"}})");
+    EXPECT_EQ(textOf("popUp_msg"),
+              "No browser could be opened. Copy the address and open it in one:\n\nhttps://pay.test/1");
+    tap("PopUpManager/Button_Yes");
+    EXPECT_EQ(phone.system.copied, "https://pay.test/1");
+    EXPECT_EQ(toastText(), "The address is copied.");
+    EXPECT_EQ(frontScreen(), "MyBalance");
+}
+
 TEST_F(DepositTest, StaysWhenThereIsNothingToPayOn)
 {
     pay("10").reply(R"({"status":1,"data":{}})");
