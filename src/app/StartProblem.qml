@@ -17,31 +17,30 @@ Window {
     title: "Fantasy Vornik"
     color: Theme.bg
 
+    // A line that wraps between words but never at a hyphen, so that an option's name stays whole: a word joiner
+    // follows each hyphen.
+    component Line: Body {
+        required property string plain
+
+        text: plain.replace(/-/g, "-\u2060")
+        wraps: true
+        Accessible.name: plain
+        Layout.fillWidth: true
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.wideGutter
         spacing: Theme.gap
 
         Title { text: "Fantasy Vornik cannot start"; wraps: true; Layout.fillWidth: true }
-        Body { text: root.reason.charAt(0).toUpperCase() + root.reason.slice(1) + "."; wraps: true; Layout.fillWidth: true }
-        Body {
-            text: `The settings are in ${root.settingsFile}, one key=value a line. Give the two servers there:`
+        Line { plain: root.reason.charAt(0).toUpperCase() + root.reason.slice(1) + "." }
+        Line {
+            plain: `The settings are in ${root.settingsFile}, one key=value a line. Give the two servers there:`
             color: Theme.muted
-            wraps: true
-            Layout.fillWidth: true
         }
-        Body {
-            text: "api-base=https://…/\nsupport-base=https://…/"
-            font.family: "monospace"
-            wraps: true
-            Layout.fillWidth: true
-        }
-        Body {
-            text: "An option on the command line, such as --api-base, holds over the file."
-            color: Theme.muted
-            wraps: true
-            Layout.fillWidth: true
-        }
+        Line { plain: "api-base=https://…/\nsupport-base=https://…/"; font.family: "monospace" }
+        Line { plain: "An option on the command line, such as --api-base, holds over the file."; color: Theme.muted }
         Item { Layout.fillHeight: true }
         PrimaryButton { objectName: "close"; text: "Close"; focus: true; onClicked: root.close() }
     }
