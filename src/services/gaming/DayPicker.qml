@@ -2,19 +2,23 @@ import QtQuick
 import Vornik.Services
 import Vornik.Ui
 
-// The lengths of a break in a row. One is picked by a tap, or by swiping it to the centre.
-Swipe {
+// The lengths of a break in a row from the left, one picked by a tap. The tiles share out the width so that the row
+// shows whole tiles wherever it comes to rest.
+ListView {
     id: root
 
     required property Teak_A_Break screen
+    readonly property int shown: Math.max(1, Math.floor((width + spacing) / (60 + spacing)))
+    readonly property real itemWidth: (width - (shown - 1) * spacing) / shown
 
     objectName: "dateContainer"
     implicitHeight: 76
-    itemWidth: 60
+    orientation: ListView.Horizontal
     spacing: 8
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    snapMode: ListView.SnapToItem
     model: screen.longestBreak
-
-    onMovementEnded: screen.SetDay(currentIndex + 1)
 
     delegate: Tappable {
         id: item
@@ -28,10 +32,7 @@ Swipe {
         text: `${days} ${word.text}`
         Accessible.selected: picked
 
-        onClicked: {
-            root.currentIndex = index
-            root.screen.SetDay(days)
-        }
+        onClicked: root.screen.SetDay(days)
 
         background: Rectangle {
             radius: Theme.tileRadius

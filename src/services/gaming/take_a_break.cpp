@@ -43,6 +43,7 @@ void Teak_A_Break::describeBreak()
     day.text = QString::number(days());
     day_text.text = days() == 1 ? "Day" : "Days";
     from_date.text = today.toString(dateForm);
+    // With no day picked the break that would be sent is one day long, so it ends tomorrow, not today.
     to_date.text = today.addDays(days()).toString(dateForm);
 }
 
