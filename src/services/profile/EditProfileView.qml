@@ -24,7 +24,7 @@ ScreenPage {
             Layout.alignment: Qt.AlignHCenter
             spacing: 0
 
-            Avatar { control: root.screen.player_Image; size: 88; Layout.alignment: Qt.AlignHCenter }
+            Avatar { control: root.screen.player_Image; size: 64; Layout.alignment: Qt.AlignHCenter }
             LinkButton { control: root.screen.uploadImage_btn; text: "Change picture"; iconName: "photo_camera" }
         }
         Field { control: root.screen.userName; label: "Name"; iconName: "person" }
