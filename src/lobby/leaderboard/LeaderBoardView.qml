@@ -70,7 +70,7 @@ ScreenPage {
                 ColumnLayout {
                     spacing: 2
 
-                    Strong { text: row.teamName; Layout.fillWidth: true }
+                    Strong { text: row.teamName; whole: true; Layout.fillWidth: true }
                     Caption { text: row.points; Layout.fillWidth: true }
                 }
                 Pill { visible: row.own; text: "You" }

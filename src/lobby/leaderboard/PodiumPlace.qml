@@ -34,7 +34,7 @@ Item {
 
             Avatar { anchors.fill: parent; anchors.margins: 4; address: root.portrait }
         }
-        Strong { width: parent.width; text: root.teamName; centred: true }
+        Strong { width: parent.width; text: root.teamName; whole: true; centred: true }
         Caption { width: parent.width; bottomPadding: 4; text: root.points; color: root.metal; centred: true }
         Rectangle {
             width: parent.width

@@ -45,7 +45,12 @@ ScreenPage {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
 
-                Strong { width: details.width; text: side.player.player_Name ?? ""; horizontalAlignment: details.alignment }
+                Strong {
+                    width: details.width
+                    text: side.player.player_Name ?? ""
+                    whole: true
+                    horizontalAlignment: details.alignment
+                }
                 Item {
                     width: details.width
                     height: Math.max(tag.height, role.height)
@@ -167,7 +172,7 @@ ScreenPage {
                     Layout.preferredWidth: 1
 
                     Avatar { control: root.screen.player_iamge; size: 48 }
-                    RowTitle { control: root.screen.ownTeam_Name; Layout.fillWidth: true }
+                    RowTitle { control: root.screen.ownTeam_Name; whole: true; Layout.fillWidth: true }
                     Heading { control: root.screen.ownTeam_Points }
                 }
                 Caption { text: "vs"; font.weight: Font.Bold }
@@ -177,7 +182,12 @@ ScreenPage {
                     Layout.preferredWidth: 1
 
                     Avatar { objectName: "opponent_img"; address: root.screen.opponent_img; size: 48; Layout.alignment: Qt.AlignRight }
-                    RowTitle { control: root.screen.opponentTeam_Name; horizontalAlignment: Text.AlignRight; Layout.fillWidth: true }
+                    RowTitle {
+                        control: root.screen.opponentTeam_Name
+                        whole: true
+                        horizontalAlignment: Text.AlignRight
+                        Layout.fillWidth: true
+                    }
                     Heading { control: root.screen.opponentTeam_Points; Layout.alignment: Qt.AlignRight }
                 }
             }

@@ -35,7 +35,7 @@ Tappable {
             spacing: 2
 
             Heading { text: side.team.shortName; horizontalAlignment: side.align; Layout.fillWidth: true }
-            Caption { text: side.team.fullName; horizontalAlignment: side.align; Layout.fillWidth: true }
+            Caption { text: side.team.fullName; whole: true; horizontalAlignment: side.align; Layout.fillWidth: true }
         }
     }
 

@@ -90,9 +90,14 @@ Column {
                     Strong {
                         id: name
 
-                        width: Math.min(implicitWidth + 1, parent.width - tag.width - 6)
+                        // As wide as the name on one line, measured apart: a wrapping text's own width follows
+                        // the width it is given.
+                        width: Math.min(Math.ceil(oneLine.advanceWidth) + 1, parent.width - tag.width - 6)
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.playerName
+                        whole: true
+
+                        TextMetrics { id: oneLine; font: name.font; text: name.text }
                     }
                     SideTag {
                         id: tag

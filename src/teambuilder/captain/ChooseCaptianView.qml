@@ -102,7 +102,7 @@ ScreenPage {
                 ColumnLayout {
                     spacing: 4
 
-                    RowTitle { text: row.playerName; Layout.fillWidth: true }
+                    RowTitle { text: row.playerName; whole: true; Layout.fillWidth: true }
                     RowLayout {
                         spacing: 6
 

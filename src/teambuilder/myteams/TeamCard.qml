@@ -33,7 +33,7 @@ Tappable {
 
             LeaderBadge { id: mark; x: -8; y: -2 }
         }
-        Caption { text: leader.player.name; color: Theme.text; centred: true; Layout.fillWidth: true }
+        Caption { text: leader.player.name; color: Theme.text; whole: true; centred: true; Layout.fillWidth: true }
     }
 
     component Side: RowLayout {

@@ -6,6 +6,9 @@ Text {
     property LabelHandle control: null
     // One line that elides, unless it may wrap.
     property bool wraps: false
+    // A name that players must tell apart: where its line is too short for it, it goes on on another line rather
+    // than elide.
+    property bool whole: false
     property bool centred: false
 
     objectName: control?.objectName ?? ""
@@ -16,8 +19,8 @@ Text {
     font.family: Theme.family
     font.pixelSize: 14
     lineHeight: wraps ? 1.15 : 1
-    wrapMode: wraps ? Text.Wrap : Text.NoWrap
-    maximumLineCount: wraps ? 10000 : 1
+    wrapMode: wraps || whole ? Text.Wrap : Text.NoWrap
+    maximumLineCount: wraps || whole ? 10000 : 1
     elide: Text.ElideRight
     horizontalAlignment: centred ? Text.AlignHCenter : Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
