@@ -70,7 +70,7 @@ Rectangle {
 
                     Strong { objectName: "highestLevel"; text: `Level ${root.home.highestLevel}` }
                     Body { text: " of 22"; color: Theme.muted; Layout.fillWidth: true }
-                    Caption { visible: root.width >= 360; text: "Matches" }
+                    Caption { text: "Matches" }
                     Icon { name: "chevron_right"; size: 16; color: Theme.muted }
                 }
                 ProgressBar { value: root.home.highestLevel / 22; Layout.fillWidth: true }

@@ -18,6 +18,8 @@ Flickable {
     readonly property alias goldPill: goldPill
     readonly property alias upperRedeem: upperRedeem
     readonly property alias topReward: topReward
+    // The node of level 1, once the nodes are built.
+    property LevelNode firstNode: null
 
     component RedeemLabel: PrimaryButton {
         id: label
@@ -54,13 +56,28 @@ Flickable {
         Accessible.name: reads.replace("\n", "")
     }
 
+    // How far the view's bottom is above the road's: a window that changes its height keeps it, as the road is
+    // climbed from the bottom and a fresh start at the new height shows the same place.
+    property real aboveBottom: 0
+    property real heightKept: -1
+
     objectName: "ladder"
+    onContentYChanged: if (height === heightKept) aboveBottom = contentHeight - height - contentY
+    onHeightChanged: {
+        if (heightKept < 0)
+            return
+        heightKept = height
+        contentY = Math.max(0, Math.min(contentHeight - height, contentHeight - height - aboveBottom))
+    }
     contentHeight: 1280
     clip: true
     pixelAligned: true
     boundsBehavior: Flickable.StopAtBounds
     flickableDirection: Flickable.VerticalFlick
-    Component.onCompleted: descent.shown = true
+    Component.onCompleted: {
+        heightKept = height
+        descent.shown = true
+    }
 
     // Only on arrival: coming back from another screen leaves the road where it was.
     ScrollbarMainMenu { id: descent; scrollRect: root; restPosition: 1; shown: false }
@@ -125,7 +142,45 @@ Flickable {
         Title { width: parent.width; bottomPadding: 9; text: "₹1 Crore"; color: Theme.metal[2]; centred: true }
         Art { anchors.horizontalCenter: parent.horizontalCenter; name: "trophy"; size: 96 }
     }
-    Item { id: firstLevel; x: 48 * root.stretch - 26; y: 1150; width: 52; height: 52 }
+    // The first disc with its badges and the ring of the highest level, all of which the tour frames. The road
+    // paints a badge from 8 right of the middle, as wide as its icon and figures and 12 more.
+    Item {
+        id: firstLevel
+
+        readonly property int held: root.firstNode?.held ?? 0
+        readonly property int used: root.firstNode?.used ?? 0
+        readonly property real ring: root.home.highestLevel === 1 ? 33 : 26
+        readonly property real reach: Math.max(ring, held > 0 ? 8 + badgeWidth(keyIcon, heldFigures) : 0,
+                                               used > 0 ? 8 + badgeWidth(usedIcon, usedFigures) : 0)
+        readonly property real above: held > 0 ? 32 : ring
+        readonly property real below: used > 0 ? 32 : ring
+
+        function badgeWidth(icon: TextMetrics, figures: TextMetrics): real {
+            return Math.max(22, icon.advanceWidth + 2 + figures.advanceWidth + 12)
+        }
+
+        x: Math.round(48 * root.stretch) - ring
+        y: 1176 - above
+        width: ring + reach
+        height: above + below
+
+        TextMetrics { id: keyIcon; font.family: Theme.iconFamily; font.pixelSize: 13; text: "vpn_key" }
+        TextMetrics { id: usedIcon; font.family: Theme.iconFamily; font.pixelSize: 13; text: "check" }
+        TextMetrics {
+            id: heldFigures
+            font.family: Theme.family
+            font.pixelSize: 11
+            font.bold: true
+            text: firstLevel.held
+        }
+        TextMetrics {
+            id: usedFigures
+            font.family: Theme.family
+            font.pixelSize: 11
+            font.bold: true
+            text: firstLevel.used
+        }
+    }
     Item { id: topReward; x: (root.width - width) / 2; y: 490; width: root.labelWidth; height: 44 }
 
     RedeemLabel {
@@ -180,6 +235,7 @@ Flickable {
                     x: Math.round(centreX * root.stretch)
                     y: centreY
                     home: root.home
+                    Component.onCompleted: if (level === 1) root.firstNode = this
                 }
             }
             // What a win or a loss pays, under its level; the road paints them. A level that pays both has its win
