@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -135,7 +136,23 @@ public:
         return text;
     }
     void setText(QAccessible::Text kind, const QString& text) override { _inner->setText(kind, text); }
-    QRect rect() const override { return _inner->rect(); }
+    QRect rect() const override
+    {
+        // What a clipping ancestor cuts off, as a scrolled view does, is not on the screen: where nothing is left,
+        // the item is a point on the ancestor's edge.
+        QRect shown = _inner->rect();
+        for (const QQuickItem* outer = _item ? _item->parentItem() : nullptr; outer; outer = outer->parentItem()) {
+            if (!outer->clip())
+                continue;
+            const QRectF area = outer->clipRect();
+            const QRect clip =
+                QRectF(outer->mapToGlobal(area.topLeft()), outer->mapToGlobal(area.bottomRight())).toAlignedRect();
+            const QPoint corner(std::clamp(shown.x(), clip.left(), clip.right() + 1),
+                                std::clamp(shown.y(), clip.top(), clip.bottom() + 1));
+            shown = shown.intersects(clip) ? shown.intersected(clip) : QRect(corner, QSize(0, 0));
+        }
+        return shown;
+    }
     QColor foregroundColor() const override { return _inner->foregroundColor(); }
     QColor backgroundColor() const override { return _inner->backgroundColor(); }
 
