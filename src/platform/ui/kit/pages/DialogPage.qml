@@ -52,13 +52,18 @@ FocusScope {
                 wraps: true
                 centred: !root.sheet
                 Layout.fillWidth: true
-                Layout.leftMargin: root.close && centred ? 28 : 0
-                Layout.rightMargin: root.close ? 28 : 0
+                // Clear of the cross, whose touch area reaches this far into the padded column.
+                readonly property real crossReach: cross.visible ? cross.width + cross.anchors.margins - root.padding : 0
+
+                Layout.leftMargin: centred ? crossReach : 0
+                Layout.rightMargin: crossReach
             }
             ColumnLayout { id: column; spacing: Theme.gutter }
         }
 
         IconButton {
+            id: cross
+
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 8
