@@ -170,6 +170,7 @@ ScreenPage {
                     spacing: 4
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
 
                     Avatar { control: root.screen.player_iamge; size: 48 }
                     RowTitle { control: root.screen.ownTeam_Name; whole: true; Layout.fillWidth: true }
@@ -180,6 +181,7 @@ ScreenPage {
                     spacing: 4
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
 
                     Avatar { objectName: "opponent_img"; address: root.screen.opponent_img; size: 48; Layout.alignment: Qt.AlignRight }
                     RowTitle {

@@ -24,6 +24,8 @@ Tappable {
         property alias badge: mark.text
 
         Layout.preferredWidth: 1
+        // The two pictures stay level when one name takes a second line.
+        Layout.alignment: Qt.AlignTop
         spacing: 4
 
         Art {
