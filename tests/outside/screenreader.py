@@ -110,11 +110,12 @@ class Sandbox:
 class App:
     """The release binary in its own X window, seen through AT-SPI."""
 
-    def __init__(self, bin_dir=None, width=390, env=None, sandbox=None, folder=None, args=()):
+    def __init__(self, bin_dir=None, width=None, env=None, sandbox=None, folder=None, args=()):
         self.bin_dir = bin_dir or os.environ.get("VORNIK_BIN") or os.path.join(HERE, "../../build/release/bin")
         self.folder = folder or tempfile.mkdtemp(prefix="vornik-")
         self.sandbox = sandbox or Sandbox(self.bin_dir, self.folder)
-        self.width = width
+        # The journeys run at the usual width, and again at the narrowest and the widest (VORNIK_OUTSIDE_WIDTH).
+        self.width = width or int(os.environ.get("VORNIK_OUTSIDE_WIDTH", 390))
         self.env = dict(os.environ, **(env or {}))
         self.args = list(args)
         self.settings = os.path.join(self.folder, "settings.ini")
@@ -447,9 +448,23 @@ class App:
                 ax, ay, aw, ah = after.box
                 if ay + ah <= by + SLACK and min(ax + aw, bx + bw) - max(ax, bx) > SLACK:
                     problems.append(f"a list reads {after} after {before}")
+        problems += self.check_layout(nodes, label)
         if problems:
             raise Failure(f"screen {label or self.step}:\n" + "\n".join(problems))
         return nodes
+
+    def check_layout(self, nodes, label):
+        """What an overlay or a narrow width takes from the screen: a text or control that a control drawn over it
+        cuts, and a word that the same screen shows at another width of this run but not at this one."""
+        problems = covered(nodes)
+        key = re.sub(r"\s*at \d+ px$", "", label)
+        seen = getattr(self, "texts_by_screen", {})
+        self.texts_by_screen = seen
+        if key:
+            if key in seen and seen[key][0] != self.width:
+                problems += dropped(nodes, seen[key][1], self.width)
+            seen.setdefault(key, (self.width, texts_of(nodes)))
+        return problems
 
     # Pictures and size
 
@@ -463,9 +478,9 @@ class App:
     def resize(self, width, height=844):
         subprocess.run(["xdotool", "windowsize", self.x_window(), str(width), str(height)], check=True)
         deadline = time.monotonic() + 5
-        while self.window_box()[2] != width:
+        while self.window_box()[2:] != (width, height):
             if time.monotonic() > deadline:
-                raise Failure(f"the window did not take the width {width}")
+                raise Failure(f"the window did not take the size {width}x{height}")
             time.sleep(0.05)
         self.width = width
         time.sleep(0.3)
@@ -486,6 +501,94 @@ class App:
 
 
 LAYERS = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_NOTIFICATION}
+# Sizes that a window is dragged through before it comes back, as a user tries a phone's widths on a desktop.
+RESIZES = ((320, 700), (480, 900))
+
+
+def inside(box, outer):
+    x, y, w, h = box
+    ox, oy, ow, oh = outer
+    return x >= ox - SLACK and y >= oy - SLACK and x + w <= ox + ow + SLACK and y + h <= oy + oh + SLACK
+
+
+def nested(a, b):
+    """Whether one of the two nodes holds the other."""
+    for inner, outer in ((a, b), (b, a)):
+        node = inner.parent
+        while node is not None:
+            if node is outer:
+                return True
+            node = node.parent
+    return False
+
+
+def covered(nodes):
+    """What something drawn over it cuts: a text or control that a control read after it, on the same layer and
+    not holding it or held by it, lies over in part or whole. A screen draws what it reads later on top. What
+    takes no input lies under the overlay, a dialog or the tour on purpose, and so is left aside."""
+    problems = []
+    things = [n for n in nodes if n.box and n.box[2] > 0 and n.box[3] > 0 and n.name.strip()
+              and n.role in TEXTS | PRESSABLE | FIELDS and n.has(pyatspi.STATE_SENSITIVE)]
+    for i, under in enumerate(things):
+        for over in things[i + 1:]:
+            if over.role not in PRESSABLE | FIELDS or layer(under) is not layer(over) or nested(under, over):
+                continue
+            if overlap(under.box, over.box) and not inside(under.box, over.box):
+                problems.append(f"{over} is drawn over {under} and cuts it")
+            elif overlap(under.box, over.box):
+                problems.append(f"{over} is drawn over {under} and hides it")
+    return problems
+
+
+def in_list(node):
+    while node.parent is not None:
+        node = node.parent
+        if node.role == pyatspi.ROLE_LIST:
+            return True
+    return False
+
+
+def texts_of(nodes):
+    """The words of a screen. Figures, which a clock or the server may change meanwhile, are left aside, and so are
+    a list's, whose rows scroll out of the window as the rows above them take more lines."""
+    return {n.name for n in nodes
+            if n.role in TEXTS and n.name.strip() and not re.search(r"\d", n.name) and not in_list(n)}
+
+
+def dropped(nodes, elsewhere, width):
+    """A word that this width leaves out of a screen that shows it at another width."""
+    return [f"{name!r} is left out at {width} px" for name in sorted(elsewhere - texts_of(nodes))]
+
+
+def layout_of(app, nodes):
+    """Where each text and control of a screen lies in the window; a text with figures, which a clock may change
+    meanwhile, is left aside."""
+    wx, wy, _, _ = app.window_box()
+    return {(n.role_name, n.name): (n.box[0] - wx, n.box[1] - wy, n.box[2], n.box[3])
+            for n in nodes if n.box and n.name.strip() and (n.role in PRESSABLE | FIELDS
+                                                            or n.role in TEXTS and not re.search(r"\d", n.name))}
+
+
+def moved(before, after):
+    """Whether a box lies elsewhere, beyond the pixel that rounding may give or take."""
+    return any(abs(a - b) > SLACK for a, b in zip(before, after))
+
+
+def check_resizes(app, label, sizes=RESIZES):
+    """A layout that follows a resize ends where a fresh start at that size would: the screen, dragged through
+    `sizes` and back, lies as it did."""
+    _, _, width, height = app.window_box()
+    before = layout_of(app, app.settled())
+    for size in sizes:
+        app.resize(*size)
+        app.settled()
+    app.resize(width, height)
+    after = layout_of(app, app.settled())
+    problems = [f"{key[0]} {key[1]!r} moved from {before[key]} to {after[key]}" for key in before
+                if key in after and moved(before[key], after[key])]
+    problems += [f"{key[0]} {key[1]!r} is gone" for key in before if key not in after]
+    if problems:
+        raise Failure(f"screen {label} after resizes to {sizes}:\n" + "\n".join(problems))
 
 
 def ancestors(node):

@@ -1,6 +1,6 @@
 """Every tab of the bottom bar, at the narrowest, the usual and the widest phone width, with either renderer."""
 
-from screenreader import App, Journey, main, pass_welcome, sign_in
+from screenreader import App, Journey, check_resizes, main, pass_welcome, sign_in
 
 TABS = [("Home", "Find a match"), ("Matches", "Upcoming"), ("My Keys", "Level 1"), ("Wallet", "Total balance"),
         ("More", "Logout")]
@@ -15,10 +15,19 @@ def every_tab(app, width):
         app.picture(tab)
 
 
+def every_tab_resized(app):
+    for tab, shown in TABS:
+        app.press(tab)
+        app.find(shown)
+        check_resizes(app, tab)
+
+
 def journey():
     with Journey("tabs") as j, App() as app:
         sign_in(app)
         pass_welcome(app)
+        every_tab_resized(app)
+        j.step("every tab lies after a resize as it did before")
         for width in (390, 320, 480):
             every_tab(app, width)
             j.step(f"every tab is named and laid out at {width} px")
