@@ -624,18 +624,29 @@ def longest_gap_ms(frames):
     return max(((later[0] - earlier[0]) / 1e6 for earlier, later in zip(frames, frames[1:])), default=0.0)
 
 
-def until_quiet(frames):
-    """The frames up to the first pause of QUIET_MS, when what the screen drew had come to rest."""
+def until_quiet(frames, after):
+    """The frames up to the first pause of QUIET_MS after `after` (ns), when what the screen drew had come to rest."""
     for index, (earlier, later) in enumerate(zip(frames, frames[1:])):
-        if later[0] - earlier[0] > QUIET_MS * 1e6:
+        if earlier[0] >= after and later[0] - earlier[0] > QUIET_MS * 1e6:
             return frames[:index + 1]
     return frames
 
 
+def rows_shown(app, timeout=60):
+    """When a screen reader first finds a row in a list of the window. While the window is held, it finds nothing."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        nodes = app.nodes()
+        if any(node.parent and node.parent.role == pyatspi.ROLE_LIST for node in nodes):
+            return time.monotonic_ns()
+        time.sleep(0.05)
+    raise Failure("no row of a list was shown")
+
+
 def list_run(bin_dir, sandbox, env, folder, name, rows):
     """One list with that many rows, in a fresh run of the app: its memory above Home's at rest once it has opened and
-    been scrolled, the longest interval between frames from the press until the screen came to rest, and the longest
-    while the mouse wheel scrolls it down and up."""
+    been scrolled, the longest interval between frames from the press until the screen came to rest once its rows were
+    shown, and the longest while the mouse wheel scrolls it down and up."""
     path, field, steps = LISTS[name]
     sandbox.post("/sandbox/rows", {"path": path, "rows": rows, **({"field": field} if field else {})})
     run = Driven(bin_dir, sandbox, env, folder)
@@ -648,8 +659,9 @@ def list_run(bin_dir, sandbox, env, folder, name, rows):
         run.app.enabled(steps[-1][0], PRESSABLE)
         pressed = press(run.app, steps[-1][0])
         run.frames.first(pressed, lambda shows: front(shows) == steps[-1][1])
+        shown = rows_shown(run.app)
         time.sleep(REST_S)
-        opening = until_quiet(run.frames.between(pressed, time.monotonic_ns()))
+        opening = until_quiet(run.frames.between(pressed, time.monotonic_ns()), shown)
         x, y, w, h = run.app.window_box()
         subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2)], check=True)
         scrolled = []
@@ -658,7 +670,8 @@ def list_run(bin_dir, sandbox, env, folder, name, rows):
             subprocess.run(["xdotool", "click", "--repeat", "25", "--delay", "16", button], check=True)
             scrolled.append(run.frames.between(begun, time.monotonic_ns()))
         time.sleep(REST_S)
-        return {"memory_mb": memory_mb(run.app.process.pid)[0] - at_rest, "open_gap_ms": longest_gap_ms(opening),
+        return {"memory_mb": memory_mb(run.app.process.pid)[0] - at_rest, "rows_ms": (shown - pressed) / 1e6,
+                "open_gap_ms": longest_gap_ms(opening),
                 "scroll_gap_ms": max(longest_gap_ms(frames) for frames in scrolled)}
     finally:
         run.stop()
