@@ -207,6 +207,8 @@ TEST_F(LoginTest, TakesOneFingerAtATime)
     type("IF_password_Text", "secret");
     const auto masked = [this] { return item("IF_password_Text").property("displayText") != "secret"; };
     ASSERT_TRUE(masked());
+    // Controls that have just appeared ignore a finger for a moment.
+    advance(ui::Moments::settling);
 
     QTest::touchEvent(&app->window(), screen).press(0, age);
     QTest::touchEvent(&app->window(), screen).stationary(0).press(1, eye);
