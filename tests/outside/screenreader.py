@@ -549,6 +549,29 @@ def birth_day_to_pick():
     return latest.replace(day=min(15, latest.day))
 
 
+def key_store_daemon():
+    """The process that owns this session's key store, and no other session's."""
+    reply = subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+         "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:org.freedesktop.secrets"],
+        capture_output=True, text=True, check=True).stdout
+    return int(reply.split()[-1])
+
+
+class Stalled:
+    """The key store takes requests but answers none until the block ends."""
+
+    def __init__(self, pid):
+        self.pid = pid
+
+    def __enter__(self):
+        os.kill(self.pid, signal.SIGSTOP)
+        return self
+
+    def __exit__(self, *_):
+        os.kill(self.pid, signal.SIGCONT)
+
+
 def sign_in(app, mobile=DEMO_MOBILE, password=DEMO_PASSWORD):
     app.type("Mobile number or e-mail", mobile)
     app.type("Password", password)
