@@ -24,6 +24,7 @@ def journey():
             if app.has("Sign In", pyatspi.ROLE_PUSH_BUTTON):
                 raise Failure("the sign-in form shows while the key store does not answer")
             app.check_screen("key store silent")
+            app.picture("key-store-silent")
             j.step(f"with the key store stopped, the start says so after {waited:.1f} s and offers to try again")
 
         # Once it answers, the same user is in, at the latest after one more try.
