@@ -27,11 +27,14 @@ def journey():
             app.picture("key-store-silent")
             j.step(f"with the key store stopped, the start says so after {waited:.1f} s and offers to try again")
 
-        # Once it answers, the same user is in, at the latest after one more try.
+        # Once it answers, the same user is in: by itself when the read that waited comes back, or after a try.
         deadline = time.monotonic() + 30
         while not app.has("Home") and time.monotonic() < deadline:
             if app.has("Try Again", pyatspi.ROLE_PUSH_BUTTON):
-                app.press("Try Again", pyatspi.ROLE_PUSH_BUTTON)
+                try:
+                    app.press("Try Again", pyatspi.ROLE_PUSH_BUTTON, timeout=1)
+                except Failure:
+                    pass  # the start went on by itself meanwhile
             time.sleep(0.2)
         if app.has("Sign In", pyatspi.ROLE_PUSH_BUTTON) or not app.has("Home"):
             raise Failure("the user was not signed in once the key store answered")

@@ -51,6 +51,13 @@ Moments::Moments(scene::Stage& stage)
 
 Moments* Moments::create(QQmlEngine*, QJSEngine*)
 {
+    if (!instance) {
+        // A window outside the app, such as the file dialog's, has no stage of its own: only its own changes count.
+        static scene::SystemClock clock;
+        static scene::Stage stage(clock);
+        static Moments alone(stage);
+        instance = &alone;
+    }
     QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
     return instance;
 }
