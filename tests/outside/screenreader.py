@@ -456,6 +456,10 @@ class App:
     def x_window(self):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
                                capture_output=True, text=True).stdout.split()
+        # The app's own window, not the frame that it holds a web page in.
+        found = [window for window in found if "(the root window)" in subprocess.run(
+            ["xwininfo", "-tree", "-id", window], capture_output=True, text=True).stdout.split("Parent window id:")[-1]
+            .splitlines()[0]]
         if not found:
             raise Failure("the app has no visible X window")
         return found[-1]
