@@ -14,6 +14,9 @@ T.AbstractButton {
     // What a screen reader calls it. Qt's buttons reset `Accessible.role` when a reader connects, and the kit's
     // accessible items read this instead. Whether it is on, or the chosen one, is `checked`, which a tap leaves alone.
     property int accessibleRole: Accessible.Button
+    // When it last appeared or changed what a tap on it does, on the app's clock: a finger that comes down within a
+    // moment of that was meant for what lay there before (`Moments`).
+    property real changedAt: Moments.now()
 
     objectName: control?.objectName ?? ""
     visible: control?.visible ?? true
@@ -33,6 +36,9 @@ T.AbstractButton {
     }
 
     onClicked: control?.click()
+    onTextChanged: changedAt = Moments.now()
+    onControlChanged: changedAt = Moments.now()
+    onVisibleChanged: if (visible) changedAt = Moments.now()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
