@@ -52,7 +52,7 @@ protected:
     void expectPage(const QString& row, const QString& word)
     {
         tapText(row);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return loadedTitle().contains(word, Qt::CaseInsensitive); }, 30'000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return loadedTitle().contains(word, Qt::CaseInsensitive); }, patienceMs))
             << qPrintable(row + ": " + loadedTitle());
         pressBack();
     }
@@ -185,6 +185,16 @@ TEST_F(ServicesJourney, EveryInformationPageLoadsInTheRealWebView)
     expectPage("Fantasy Points System", "Point");
     expectPage("FAQs", "Q");
     expectPage("About Us", "About");
+}
+
+TEST_F(ServicesJourney, TheAppEndsWhileAPageShowsInTheRealWebView)
+{
+    // Ending the app silences every view, the page's among them, whose browser engine builds objects of its own.
+    phone.system.webView = QUrl("qrc:/desktop/WebPage.qml");
+    openFromMore("btn_policies");
+    tapText("Privacy Policy");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loadedTitle().isEmpty(); }, patienceMs));
+    quit();
 }
 
 TEST_F(ServicesJourney, SoundsAreMutedAndTheTdsReportIsSaved)
