@@ -556,18 +556,20 @@ def sign_in(app, mobile=DEMO_MOBILE, password=DEMO_PASSWORD):
     app.press("Sign In")
 
 
-def pass_welcome(app, skip=None):
-    """Leaves the first sign-in's tour and the banners' dialog, whichever show; `skip`, if given, presses Skip."""
+def pass_welcome(app, skip=None, timeout=60):
+    """Leaves the first sign-in's tour, if it shows, and the banners' dialog, which follows it or Home's first frame
+    once the banners have come; `skip`, if given, presses Skip. The dialog comes after a reply, so a loaded machine
+    shows it late: this waits for it rather than for a while."""
     app.find("Home")
-    deadline = time.monotonic() + 6
-    while time.monotonic() < deadline:
+    deadline = time.monotonic() + timeout
+    while not app.has("What's on", pyatspi.ROLE_DIALOG):
+        if time.monotonic() > deadline:
+            raise Failure("the banners' dialog did not show; the window shows:\n" + "\n".join(map(repr, app.nodes())))
         if app.has("Skip", pyatspi.ROLE_PUSH_BUTTON):
             (skip or (lambda: app.press("Skip", pyatspi.ROLE_PUSH_BUTTON)))()
-        elif app.has("What's on", pyatspi.ROLE_DIALOG):
-            app.press("Close", pyatspi.ROLE_PUSH_BUTTON)
-            app.wait_gone("What's on", pyatspi.ROLE_DIALOG)
-            return
         time.sleep(0.2)
+    app.press("Close", pyatspi.ROLE_PUSH_BUTTON)
+    app.wait_gone("What's on", pyatspi.ROLE_DIALOG)
 
 
 class Listener:
