@@ -80,7 +80,7 @@ public:
             const QObject* web = isShown("OpenURLScreen") ? webView() : nullptr;
             return web && !web->property("loading").toBool() ? web->property("url").toString() : QString();
         };
-        if (!QTest::qWaitFor([&] { return address().contains(page); }, 30'000))
+        if (!QTest::qWaitFor([&] { return address().contains(page); }, patienceMs))
             return false;
         for (int tries = 0; tries < 60 && address().contains(page); ++tries) {
             webView()->forceActiveFocus();
@@ -186,7 +186,7 @@ TEST_F(KycJourney, AGoogleUserAddsAMobileAndVerifiesThroughDigiLocker)
     tap("btn_digi_locker");
     ASSERT_TRUE(followLinkOn("sign-in"));
     ASSERT_TRUE(followLinkOn("consent"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return frontScreen() == "VerifyAccount"; }, 30'000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frontScreen() == "VerifyAccount"; }, patienceMs));
     settle();
     EXPECT_EQ(toastText(), "Your kyc is under process. it will take 1 minute for complete.");
     advance(2s);

@@ -60,7 +60,7 @@ TEST_F(ProgramJourney, ItStartsOnDamagedPreferencesAndTakesTheLinkOfASecondStart
         QFile preferences(home.filePath("data/preferences.ini"));
         return preferences.open(QIODevice::ReadOnly) && preferences.readAll().contains("WebLinks");
     };
-    ASSERT_TRUE(QTest::qWaitFor(passedTheGate, 60'000)) << program.readAllStandardError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(passedTheGate, patienceMs)) << program.readAllStandardError().toStdString();
 
     QProcess second;
     run(second, {"fantasyvornik://elsewhere"});
@@ -68,7 +68,7 @@ TEST_F(ProgramJourney, ItStartsOnDamagedPreferencesAndTakesTheLinkOfASecondStart
     EXPECT_EQ(second.exitCode(), 0);
     QByteArray said;
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return (said += program.readAllStandardError()).contains("elsewhere"); }, 60'000));
+        QTest::qWaitFor([&] { return (said += program.readAllStandardError()).contains("elsewhere"); }, patienceMs));
 
     program.kill();
     program.waitForFinished();

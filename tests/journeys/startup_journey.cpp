@@ -19,7 +19,7 @@ protected:
         tap("ageValidationSignIn");
         tap("Button_Google");
         fetch(phone.system.opened.takeLast().replace("/authorize", "/approve/" + account));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !phone.credentials.stored.isEmpty(); }, 60'000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !phone.credentials.stored.isEmpty(); }, patienceMs));
         settle();
     }
 

@@ -187,7 +187,7 @@ QJsonObject Journey::postToSandbox(const QString& path, const QByteArray& body)
 bool Journey::awaitOutsideWork()
 {
     const bool busy = http.busy();
-    for (const QDeadlineTimer patience(120s); http.busy(); QTest::qWait(1)) {
+    for (const QDeadlineTimer patience(patienceMs); http.busy(); QTest::qWait(1)) {
         if (patience.hasExpired())
             throw std::runtime_error("The sandbox does not answer");
     }

@@ -32,6 +32,9 @@ class Journey : public Driver {
 public:
     static constexpr auto demoMobile = "9000000001";
     static constexpr auto demoPassword = "Demo@1234";
+    /// How long a step waits for what happens outside the app, the sandbox's replies and the browser engine's pages,
+    /// before it fails: far longer than they take on a loaded machine, since a step waits for what it waits for.
+    static constexpr int patienceMs = 120'000;
 
     /// Starts the app, or starts it anew.
     virtual void launch();
