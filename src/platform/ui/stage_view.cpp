@@ -233,7 +233,8 @@ void StageView::readNextView()
     // linked to, and corrupted its heap while bindings ran and garbage was collected.
     if (_unread.isEmpty())
         return;
-    _read.push_back(std::make_unique<QQmlComponent>(qmlEngine(this), _unread.takeFirst(), QQmlComponent::PreferSynchronous));
+    _read.push_back(
+        std::make_unique<QQmlComponent>(qmlEngine(this), _unread.takeFirst(), QQmlComponent::PreferSynchronous));
     QMetaObject::invokeMethod(this, &StageView::readNextView, Qt::QueuedConnection);
 }
 
