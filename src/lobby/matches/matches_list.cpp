@@ -46,6 +46,25 @@ void select(core::GameManager& game, const core::MatchesListData& match, Matches
     game.Playing11Status = stage == Matches::Upcoming && match.Playing11Status == 1;
 }
 
+/// What the list keeps of a match once its row is made: what opening it and counting down to it read. A list of
+/// thousands would otherwise hold every field of every reply.
+core::MatchesListData keptOf(const core::MatchesListData& match)
+{
+    core::MatchesListData kept;
+    kept.ID = match.ID;
+    kept.Matchkey = match.Matchkey;
+    kept.TotalTeams = match.TotalTeams;
+    kept.TeamId = match.TeamId;
+    kept.TeamOne.short_name = match.TeamOne.short_name;
+    kept.TeamOne.logo = match.TeamOne.logo;
+    kept.TeamTwo.short_name = match.TeamTwo.short_name;
+    kept.TeamTwo.logo = match.TeamTwo.logo;
+    kept.Status = match.Status;
+    kept.Playing11Status = match.Playing11Status;
+    kept.StartDate = match.StartDate;
+    return kept;
+}
+
 } // namespace
 
 MatchesList::MatchesList(const core::Context& context)
@@ -192,9 +211,13 @@ void MatchesList::ShowMatchesList(const core::MatchesListResponseData& matchesDa
     currentPage = page;
     if (page == 1)
         _matches.clear();
+    _matches.reserve(_matches.size() + matchesData.Matches.size());
+    const bool announceLineUps = game().player_playing_status == 1;
+    StartHours hours;
     for (const core::MatchesListData& match : matchesData.Matches)
         _matches.push_back(
-            {match, {clock(), double(match.TimeRemaining)}, matchRowOf(match, game().player_playing_status == 1)});
+            {keptOf(match), {clock(), double(match.TimeRemaining)}, matchRowOf(match, announceLineUps, hours)});
+    _matches.shrink_to_fit();
     teambuilder::copyRoleLimits(game(), matchesData.Roles);
 
     matchesListContainer.hasMore = tab() == Matches::Complete && std::ssize(_matches) / pageRecord >= page;
@@ -212,21 +235,45 @@ void MatchesList::runCountdowns()
         if (countsDown(match.localdata) && (!latest || match.start.left() > latest->start.left()))
             latest = &match;
     }
+    showRows();
     if (latest)
-        _ticking = countdown(latest->start, [this](qint64) { showRows(); });
-    else
-        showRows();
+        _ticking = countdown(latest->start, [this](qint64) { tickRows(); });
 }
+
+namespace {
+
+MatchesListPrefab counted(const MatchesListPrefab& row, const core::MatchesListData& match,
+                          const scene::Deadline& start)
+{
+    MatchesListPrefab shown = row;
+    if (countsDown(match))
+        shown.timeRemainning = matchCountdownText(start.wholeSecondsLeft(), match.StartDate);
+    return shown;
+}
+
+} // namespace
 
 void MatchesList::showRows()
 {
     std::erase_if(_matches, [](const Listed& match) { return countsDown(match.localdata) && match.start.passed(); });
-    matchesListContainer.assign(ui::rowsOf(_matches, [](const Listed& match) {
-        MatchesListPrefab row = match.row;
+    matchesListContainer.assign(
+        ui::rowsOf(_matches, [](const Listed& match) { return counted(match.row, match.localdata, match.start); }));
+}
+
+/// A tick changes only the countdowns, so the other rows are left alone unless a match has started and left the list.
+void MatchesList::tickRows()
+{
+    if (std::ranges::any_of(_matches,
+                            [](const Listed& match) { return countsDown(match.localdata) && match.start.passed(); })) {
+        showRows();
+        return;
+    }
+    const auto& shown = matchesListContainer.rows();
+    for (std::size_t index = 0; index < _matches.size(); ++index) {
+        const Listed& match = _matches[index];
         if (countsDown(match.localdata))
-            row.timeRemainning = matchCountdownText(match.start.wholeSecondsLeft(), match.localdata.StartDate);
-        return row;
-    }));
+            matchesListContainer.set(int(index), counted(shown[index], match.localdata, match.start));
+    }
 }
 
 } // namespace lobby

@@ -65,6 +65,7 @@ private:
     void ShowMatchesList(const core::MatchesListResponseData& matchesData, int page);
     void runCountdowns();
     void showRows();
+    void tickRows();
 
     std::vector<Listed> _matches;
     int currentPage = 1;
