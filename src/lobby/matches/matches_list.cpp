@@ -265,8 +265,11 @@ void MatchesList::tickRows()
     for (std::size_t index = 0; index < _matches.size(); ++index) {
         if (!_matches[index].countsDown)
             continue;
+        QString text = countdownOf(_matches[index]);
+        if (text == shown[index].timeRemainning)
+            continue;
         MatchesListPrefab row = shown[index];
-        row.timeRemainning = countdownOf(_matches[index]);
+        row.timeRemainning = std::move(text);
         matchesListContainer.set(int(index), std::move(row));
     }
 }
