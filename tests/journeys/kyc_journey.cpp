@@ -5,6 +5,9 @@
 #include "support/photos.h"
 #include "support/view_search.h"
 
+#include <QDeadlineTimer>
+#include <QJSValue>
+#include <QQmlEngine>
 #include <QTest>
 
 namespace {
@@ -73,7 +76,8 @@ public:
                           + R"(","comment":"The photo is too dark to read."})");
     }
 
-    /// Follows the only link of the web page whose address holds `page`, as a user with a keyboard would.
+    /// Follows the only link of the web page whose address holds `page`, as a user with a keyboard would: once the
+    /// page has the keyboard, Tab takes the focus to the link and Return follows it.
     bool followLinkOn(const QString& page)
     {
         const auto address = [this] {
@@ -82,13 +86,21 @@ public:
         };
         if (!QTest::qWaitFor([&] { return address().contains(page); }, patienceMs))
             return false;
-        for (int tries = 0; tries < 60 && address().contains(page); ++tries) {
-            webView()->forceActiveFocus();
-            press(Qt::Key_Tab);
-            press(Qt::Key_Return);
-            QTest::qWait(500);
+        webView()->forceActiveFocus();
+        const QDeadlineTimer patience(patienceMs);
+        while (pageAnswer("document.hasFocus()") != "true") {
+            if (patience.hasExpired())
+                return false;
         }
-        return !address().contains(page);
+        // The browser engine drops the first key that a new view is given, even once its page has the focus, so Tab
+        // goes again while the page, asked after each press, has the focus elsewhere than on the link.
+        while (pageAnswer("document.activeElement.tagName") != "A") {
+            if (patience.hasExpired())
+                return false;
+            press(Qt::Key_Tab);
+        }
+        press(Qt::Key_Return);
+        return QTest::qWaitFor([&] { return !address().contains(page); }, patienceMs);
     }
 
 private:
@@ -99,6 +111,22 @@ private:
             std::ranges::find_if(items, [](auto* each) { return each->inherits("QQuickWebEngineView"); });
         return found == items.end() ? nullptr : *found;
     }
+
+    /// What `script` gives when it runs in the page, once the page has answered; empty if it does not in time.
+    QString pageAnswer(const QString& script)
+    {
+        QQmlEngine& engine = *qmlEngine(webView());
+        QQmlEngine::setObjectOwnership(&_answer, QQmlEngine::CppOwnership);
+        const QJSValue answerInto = engine.evaluate("(into => answer => { into.objectName = String(answer) })")
+                                        .call({engine.newQObject(&_answer)});
+        _answer.setObjectName({});
+        QMetaObject::invokeMethod(webView(), "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, answerInto));
+        return QTest::qWaitFor([this] { return !_answer.objectName().isEmpty(); }, patienceMs) ? _answer.objectName()
+                                                                                               : QString();
+    }
+
+    /// Where the page puts each answer; a member, since an answer may come after its wait has given up.
+    QObject _answer;
 };
 
 TEST_F(KycJourney, ANewUserVerifiesEverythingByTheForms)

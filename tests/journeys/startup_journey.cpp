@@ -1,7 +1,10 @@
 #include "platform/desktop/browser_sign_in.h"
 #include "support/journey.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 
@@ -82,6 +85,23 @@ TEST_F(StartupJourney, ANewerVersionIsOfferedAndMaintenanceIsWaitedOut)
     tap("m_restartAppButton");
     pressBack();
     EXPECT_TRUE(canTap("Button_SignIn"));
+}
+
+/// A sandbox that sleeps or is stopped while a request waits has lost it, and the step fails once it has done nothing
+/// for the patience, however long the sandbox took before, and with what it was in.
+TEST_F(StartupJourney, AStepFailsOnceTheSandboxHasDoneNothingForItsPatience)
+{
+    idlePatienceMs = 1000;
+    ::kill(pid_t(sandboxProcess()), SIGSTOP);
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_THAT(
+        [this] { fetch("sandbox/otp"); },
+        testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("The sandbox does not answer: in state T")));
+    EXPECT_LT(waited.elapsed(), 10'000);
+    ::kill(pid_t(sandboxProcess()), SIGCONT);
+    // Once it goes on, it answers.
+    EXPECT_NE(fetch("sandbox/otp").status, 0);
 }
 
 } // namespace

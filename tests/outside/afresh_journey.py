@@ -4,7 +4,7 @@ import os
 import shutil
 import subprocess
 
-from screenreader import App, Failure, Journey, main, pass_welcome, pyatspi, sign_in
+from screenreader import App, Failure, Journey, kept_sign_in, main, pyatspi
 
 
 def tokens_kept():
@@ -19,9 +19,7 @@ def tokens_kept():
 
 def journey():
     with Journey("afresh") as j, App() as app:
-        sign_in(app)
-        pass_welcome(app)
-        app.stop()
+        kept_sign_in(app)
         if tokens_kept() != 1:
             raise Failure(f"a sign-in kept {tokens_kept()} tokens")
 

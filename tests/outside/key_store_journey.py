@@ -3,17 +3,14 @@ taken for a sign-out."""
 
 import time
 
-from screenreader import App, Failure, Journey, Stalled, key_store_daemon, main, pass_welcome, pyatspi, sign_in
+from screenreader import App, Failure, Journey, Stalled, kept_sign_in, main, pyatspi
 
 SILENT = "The key store does not answer, so your sign-in cannot be read yet. Try again in a moment."
 
 
 def journey():
     with Journey("key-store") as j, App() as app:
-        daemon = key_store_daemon()
-        sign_in(app)
-        pass_welcome(app)
-        app.stop()
+        daemon = kept_sign_in(app)
 
         with Stalled(daemon):
             started = time.monotonic()

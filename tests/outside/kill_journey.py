@@ -6,7 +6,7 @@ preferences change at once, the key store only once the daemon goes on. The app 
 
 import time
 
-from screenreader import App, Failure, Journey, Stalled, key_store_daemon, main, pass_welcome, pyatspi, sign_in
+from screenreader import App, Failure, Journey, Stalled, kept_sign_in, main, pass_welcome, pyatspi, sign_in
 
 
 def where_a_start_lands(app):
@@ -25,10 +25,7 @@ def where_a_start_lands(app):
 
 def journey():
     with Journey("kill") as j, App() as app:
-        daemon = key_store_daemon()
-        sign_in(app)
-        pass_welcome(app)
-        app.stop()
+        daemon = kept_sign_in(app)
         app.start()
         if where_a_start_lands(app) != "home":
             raise Failure("a plain restart did not stay signed in")

@@ -209,20 +209,31 @@ class App:
 
     def nodes(self):
         """Every showing accessible of the window, in the tree's order."""
+        return self._walk(showing_only=True)
+
+    def every_node(self, name=None, role=None):
+        """Every accessible of the window, shown or not, of that name and role if given."""
+        return [node for node in self._walk(showing_only=False) if name is None or self._matches(node, name, role)]
+
+    def _walk(self, showing_only):
+        """The accessibles of the window in the tree's order, with the boxes of those showing; with `showing_only`,
+        none that is hidden or lies inside one that is."""
         found = []
 
         def walk(acc, parent):
             try:
                 states = acc.getState()
-                if not states.contains(pyatspi.STATE_SHOWING):
+                showing = states.contains(pyatspi.STATE_SHOWING)
+                if showing_only and not showing:
                     return
-                role = acc.getRole()
-                try:
-                    extents = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                    box = (extents.x, extents.y, extents.width, extents.height)
-                except NotImplementedError:
-                    box = None
-                node = Node(acc, role, acc.name or "", states, box, parent)
+                box = None
+                if showing:
+                    try:
+                        extents = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                        box = (extents.x, extents.y, extents.width, extents.height)
+                    except NotImplementedError:
+                        pass
+                node = Node(acc, acc.getRole(), acc.name or "", states, box, parent)
                 found.append(node)
                 for index in range(acc.childCount):
                     child = acc.getChildAtIndex(index)
@@ -230,25 +241,6 @@ class App:
                         walk(child, node)
             except Exception:
                 # A node that left while it was read.
-                return
-
-        walk(self.root, None)
-        return found
-
-    def every_node(self, name=None, role=None):
-        """Every accessible of the window, shown or not, of that name and role if given."""
-        found = []
-
-        def walk(acc, parent):
-            try:
-                node = Node(acc, acc.getRole(), acc.name or "", acc.getState(), None, parent)
-                if name is None or self._matches(node, name, role):
-                    found.append(node)
-                for index in range(acc.childCount):
-                    child = acc.getChildAtIndex(index)
-                    if child:
-                        walk(child, node)
-            except Exception:
                 return
 
         walk(self.root, None)
@@ -700,6 +692,16 @@ def pass_welcome(app, skip=None, timeout=60):
         time.sleep(0.2)
     app.press("Close", pyatspi.ROLE_PUSH_BUTTON)
     app.wait_gone("What's on", pyatspi.ROLE_DIALOG)
+
+
+def kept_sign_in(app):
+    """Signs the demo user in, past the welcome, and stops the app, so that its next start reads that sign-in from
+    the key store. Gives the key store's daemon, to stall."""
+    daemon = key_store_daemon()
+    sign_in(app)
+    pass_welcome(app)
+    app.stop()
+    return daemon
 
 
 class Listener:

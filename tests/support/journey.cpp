@@ -2,8 +2,8 @@
 
 #include "core/server/server_communication.h"
 
-#include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
@@ -16,19 +16,21 @@ Hold WatchedHttp::send(const device::HttpRequest& request, Done done)
     sent.append(request.method + ' ' + request.url);
     if (!request.body.isEmpty())
         bodies.append(request.body);
-    return watch([&](Done watched) { return _network.send(request, std::move(watched)); }, std::move(done));
+    return watch(
+        request.method + ' ' + request.url, [&](Done watched) { return _network.send(request, std::move(watched)); },
+        std::move(done));
 }
 
 Hold WatchedHttp::download(const QString& url, const QString& path, std::function<void(double)> progress, Done done)
 {
-    return watch([&](Done watched) { return _network.download(url, path, progress, std::move(watched)); },
-                 std::move(done));
+    return watch(
+        "GET " + url, [&](Done watched) { return _network.download(url, path, progress, std::move(watched)); },
+        std::move(done));
 }
 
-Hold WatchedHttp::watch(const std::function<Hold(Done)>& start, Done done)
+Hold WatchedHttp::watch(const QString& what, const std::function<Hold(Done)>& start, Done done)
 {
-    ++_inFlight;
-    const auto counted = std::make_shared<Hold>([this] { --_inFlight; });
+    const auto counted = std::make_shared<Hold>([this, kept = _inFlight.insert(what)] { _inFlight.erase(kept); });
     const auto request =
         std::make_shared<Hold>(start([counted, done = std::move(done)](const device::HttpReply& reply) {
             counted->release();
@@ -184,12 +186,48 @@ QJsonObject Journey::postToSandbox(const QString& path, const QByteArray& body)
     return answer;
 }
 
+namespace {
+
+/// What the kernel says of a process: its state, and the processor time it has used in clock ticks.
+std::pair<char, qint64> activityOf(qint64 process)
+{
+    QFile stat(QString("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {'X', 0};
+    // The fields after the name, which is in brackets and may hold anything, from the state on.
+    const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+    return {fields.value(0).isEmpty() ? 'X' : fields.value(0).front(),
+            fields.value(11).toLongLong() + fields.value(12).toLongLong()};
+}
+
+} // namespace
+
 bool Journey::awaitOutsideWork()
 {
     const bool busy = http.busy();
-    for (const QDeadlineTimer patience(patienceMs); http.busy(); QTest::qWait(1)) {
-        if (patience.hasExpired())
-            throw std::runtime_error("The sandbox does not answer");
+    QElapsedTimer idle;
+    QElapsedTimer sampled;
+    idle.start();
+    sampled.start();
+    qint64 ticks = activityOf(_sandbox.processId()).second;
+    while (http.busy()) {
+        QTest::qWait(1);
+        if (sampled.elapsed() < 50)
+            continue;
+        sampled.restart();
+        const auto [now, used] = activityOf(_sandbox.processId());
+        // Running or waiting to run (R), or waiting for the disk or a page of memory (D), is work.
+        if (used != ticks || now == 'R' || now == 'D') {
+            idle.restart();
+            ticks = used;
+        } else if (_sandbox.state() != QProcess::Running || idle.elapsed() > idlePatienceMs) {
+            throw std::runtime_error(QString("The sandbox does not answer: in state %1, it has done nothing for %2 s "
+                                             "while this waits: %3")
+                                         .arg(QChar(now))
+                                         .arg(idle.elapsed() / 1000)
+                                         .arg(http.waiting().join(", "))
+                                         .toStdString());
+        }
     }
     return busy;
 }

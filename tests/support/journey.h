@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <set>
+
 /// The real network, watched so that a journey can wait for it.
 class WatchedHttp : public device::Http {
 public:
@@ -13,7 +15,9 @@ public:
     Hold send(const device::HttpRequest& request, Done done) override;
     Hold download(const QString& url, const QString& path, std::function<void(double)> progress, Done done) override;
 
-    bool busy() const { return _inFlight > 0; }
+    bool busy() const { return !_inFlight.empty(); }
+    /// "GET address" of each request on its way.
+    QStringList waiting() const { return {_inFlight.cbegin(), _inFlight.cend()}; }
 
     /// "GET address" for every request so far.
     QStringList sent;
@@ -21,10 +25,10 @@ public:
     QList<QByteArray> bodies;
 
 private:
-    Hold watch(const std::function<Hold(Done)>& start, Done done);
+    Hold watch(const QString& what, const std::function<Hold(Done)>& start, Done done);
 
     desktop::NetworkHttp _network;
-    int _inFlight = 0;
+    std::multiset<QString> _inFlight;
 };
 
 /// The app against a sandbox of its own, over real HTTP. Every step waits for the replies that it causes.
@@ -74,9 +78,15 @@ protected:
     ~Journey() override;
 
     bool awaitOutsideWork() override;
+    qint64 sandboxProcess() const { return _sandbox.processId(); }
 
     /// What `launch` gives the app.
     device::Http* transport = &http;
+    /// How long a request may wait while the sandbox does nothing, asleep or stopped, before the step fails. Only
+    /// that time counts: a sandbox that works, or that waits for a processor or for memory, is waited for however
+    /// long it takes, since that is how a loaded machine makes it slow, while one that sleeps with a request on its
+    /// way has lost it.
+    int idlePatienceMs = patienceMs;
 
 private:
     QTemporaryDir _sandboxData;
