@@ -41,8 +41,10 @@ function(vornik_module target uri)
         list(APPEND dependencies ${used_uri})
         target_link_libraries(${target} PUBLIC ${used} ${used}plugin)
     endforeach()
+    # The compiler of the views finds the app's other modules only on the import path. Without them it knows none of
+    # the kit's types, and leaves nearly every binding that reads one to be interpreted when the view is built.
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml
-        QML_FILES ${qml} RESOURCES ${svg} DEPENDENCIES ${dependencies})
+        QML_FILES ${qml} RESOURCES ${svg} DEPENDENCIES ${dependencies} IMPORT_PATH ${QT_QML_OUTPUT_DIRECTORY})
     vornik_target(${target}plugin)
 
     # Without this, moc does not run again for a header that is new.
