@@ -22,13 +22,18 @@ Column {
     signal toggled
     signal detailsAsked
 
-    Rectangle {
-        visible: root.heading !== ""
-        width: root.width
-        height: 28
-        color: Theme.surface
+    // Only the first row of a section has one.
+    Loader {
+        active: root.heading !== ""
+        visible: active
 
-        Overline { x: Theme.gutter; height: parent.height; text: root.heading; font.letterSpacing: 0.6 }
+        sourceComponent: Rectangle {
+            width: root.width
+            height: 28
+            color: Theme.surface
+
+            Overline { x: Theme.gutter; height: parent.height; text: root.heading; font.letterSpacing: 0.6 }
+        }
     }
 
     Tappable {

@@ -52,11 +52,12 @@ Card {
                 radius: Theme.tagRadius
                 color: index < root.screen.selectPlayerCount ? Theme.amber : Theme.line
 
-                Overline {
+                // Only the last place taken shows its number.
+                Loader {
                     anchors.centerIn: parent
-                    visible: slot.index + 1 === root.screen.selectPlayerCount
-                    text: slot.index + 1
-                    color: Theme.ink
+                    active: slot.index + 1 === root.screen.selectPlayerCount
+
+                    sourceComponent: Overline { text: slot.index + 1; color: Theme.ink }
                 }
             }
         }
