@@ -59,22 +59,30 @@ def focus_follows(app):
     app.find("Upcoming")
     if app.focused().name == "Play":
         raise Failure("the focus stayed on Home's Play")
-    app.press("Play", pyatspi.ROLE_PUSH_BUTTON)
+    app.press(re.compile(r"Play, .* vs .*"))
     app.find("Levels")
-    if app.focused().name == "Play":
+    if app.focused().name.startswith("Play, "):
         raise Failure("the focus stayed on the match list's Play")
     app.back()
     app.find("Upcoming")
     app.press("Home")
     app.find("Find a match")
 
-    app.scroll_to("Redeem at level 13")
-    app.press("Redeem at level 13")
-    dialog = app.find(re.compile(".*"), pyatspi.ROLE_DIALOG)
+    app.press("Wallet")
+    app.find("Total balance")
+    app.check_screen("wallet")
+    app.press("Transaction History")
+    app.find("Transaction History", pyatspi.ROLE_HEADING)
+    app.focused()
+    app.check_screen("transaction history")
+    app.press("Filter")
+    dialog = app.find(re.compile(".+"), pyatspi.ROLE_DIALOG)
     app.focused(within=dialog)
     app.back()
     app.wait_gone(dialog.name, pyatspi.ROLE_DIALOG)
-    app.focused(name="Redeem at level 13")
+    app.focused(name="Filter")
+    app.back()
+    app.find("Total balance")
 
 
 def page_is_read(app):

@@ -28,6 +28,7 @@ Flickable {
 
         small: true
         topInset: 4
+        readingPlace: level * 10 + 3
         text: "Redeem"
         Accessible.name: `Redeem at level ${level}`
         fill: ready ? Theme.green : Qt.alpha(Theme.bg, 0.3)
@@ -38,6 +39,8 @@ Flickable {
     }
 
     component RewardLabel: Tappable {
+        // A win's reward, or else what a loss gives back.
+        property bool wins: true
         required property int level
         required property real centreX
         required property real centreY
@@ -50,11 +53,17 @@ Flickable {
         topInset: 4
         bottomInset: 4
         focusRadius: Theme.tileRadius
+        readingPlace: level * 10 + (wins ? 1 : 2)
         text: reads
-        Accessible.name: reads.replace("\n", "")
+        Accessible.name: amount ? `${wins ? "Winning" : "Losing"} level ${level} gives ${amount}`
+                                : `What ${wins ? "winning" : "losing"} level ${level} gives`
     }
 
     objectName: "ladder"
+    // Level by level, each with its rewards, and then the key shop.
+    readonly property bool readsInPlaceOrder: true
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Ladder"
     contentHeight: 1280
     clip: true
     pixelAligned: true
@@ -117,6 +126,8 @@ Flickable {
     Column {
         id: trophy
 
+        readonly property real readingPlace: 230
+
         x: Math.round((root.width - width) / 2)
         y: 38
         width: 144
@@ -146,13 +157,14 @@ Flickable {
         level: 13
         ready: root.home.keysAtLevel13
     }
-    BuyPill { y: 1214; width: root.pillWidth; group: 0; control: root.home.brounz_Key_Purchase }
-    BuyPill { y: 1092; width: root.pillWidth; group: 1; control: root.home.silver_Key_Purchase }
-    BuyPill { id: goldPill; y: 852; width: root.pillWidth; group: 2; control: root.home.gold_Key_Purchase }
+    BuyPill { y: 1214; width: root.pillWidth; group: 0; readingPlace: 1000; control: root.home.brounz_Key_Purchase }
+    BuyPill { y: 1092; width: root.pillWidth; group: 1; readingPlace: 1001; control: root.home.silver_Key_Purchase }
+    BuyPill { id: goldPill; y: 852; width: root.pillWidth; group: 2; readingPlace: 1002; control: root.home.gold_Key_Purchase }
     IconButton {
         x: Math.round(354 * root.stretch - width / 2)
         y: 972
         control: root.home.uTurnBtn
+        readingPlace: 75
         iconName: "u_turn_left"
         size: 22
         text: "What if I lose?"
@@ -198,6 +210,7 @@ Flickable {
                 model: root.home.m_looseTextList.model
 
                 RewardLabel {
+                    wins: false
                     x: Math.round(centreX * root.stretch) - (joined ? 0 : width / 2)
                     onClicked: root.home.PrizeToolTipShow(level)
                 }
