@@ -115,12 +115,16 @@ Flickable {
             iconFamily: Theme.iconFamily
         }
     }
+    // A tap anywhere closes the tooltip; a screen reader, which would find this over every control, presses the
+    // tooltip itself.
     Tappable {
         control: root.home.btnexit_tootltip
         width: root.width
         height: root.contentHeight
         visible: root.home.message_tooltip.visible
+        focusPolicy: Qt.NoFocus
         text: "Close the tooltip"
+        Accessible.ignored: true
     }
 
     Column {

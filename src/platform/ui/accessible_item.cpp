@@ -121,9 +121,9 @@ double readingPlaceOf(const QQuickItem* item, const QQuickItem* parent)
 }
 
 /// Reads what lies side by side as a reader of the screen would: each line from left to right, and the lines from
-/// the top, where a line is what starts within the height of its first part. What an item holds is read together,
-/// so a column beside a button is read down before the button. A view that reads in an order of its own, such as a
-/// road that winds, says so with `readsInPlaceOrder` and gives each part its `readingPlace`.
+/// the top, where a line is what starts within the height of its first part, side by side. What an item holds is read
+/// together, so a column beside a button is read down before the button. A view that reads in an order of its own, such
+/// as a road that winds, says so with `readsInPlaceOrder` and gives each part its `readingPlace`.
 class ReadingOrder {
 public:
     explicit ReadingOrder(const QQuickItem* parent)
@@ -179,10 +179,14 @@ private:
         }
         std::ranges::stable_sort(block.parts, {}, [](const Block& part) { return part.extent.y(); });
         for (auto line = block.parts.begin(); line != block.parts.end();) {
+            // What lies over or under a part of the line, such as a dialog over the page, starts the next.
             const int bottom = line->extent.y() + std::max(1, line->extent.height());
-            const auto end = std::find_if(line + 1, block.parts.end(), [&](const Block& part) {
-                return part.extent.y() + part.extent.height() / 2 >= bottom;
-            });
+            auto end = line + 1;
+            while (end != block.parts.end() && end->extent.y() + end->extent.height() / 2 < bottom
+                   && std::none_of(line, end, [&](const Block& part) {
+                          return part.extent.left() < end->extent.right() && end->extent.left() < part.extent.right();
+                      }))
+                ++end;
             std::stable_sort(line, end, [](const Block& a, const Block& b) { return a.extent.x() < b.extent.x(); });
             line = end;
         }
@@ -208,6 +212,29 @@ private:
 
     Block _top;
 };
+
+/// Scrolls each view that holds the item so that it is in sight, as a screen reader that moves to it expects.
+void reveal(QQuickItem* item)
+{
+    for (QQuickItem* view = item ? item->parentItem() : nullptr; view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QRectF place = item->mapRectToItem(view, QRectF(QPointF(), item->size()));
+        // What is larger than the view has no place to be scrolled to.
+        if (place.height() > view->height() || place.width() > view->width())
+            continue;
+        const auto scroll = [view](const char* property, const char* origin, const char* extent, qreal from, qreal to,
+                                   qreal room) {
+            const qreal first = view->property(origin).toReal();
+            const qreal last = first + std::max<qreal>(0, view->property(extent).toReal() - room);
+            const qreal at = view->property(property).toReal();
+            const qreal shift = from < 0 ? from : std::max<qreal>(0, std::min(to - room, from));
+            view->setProperty(property, std::clamp(at + shift, first, last));
+        };
+        scroll("contentY", "originY", "contentHeight", place.top(), place.bottom(), view->height());
+        scroll("contentX", "originX", "contentWidth", place.left(), place.right(), view->width());
+    }
+}
 
 class AccessibleItem final : public QAccessibleInterface,
                              public QAccessibleActionInterface,
@@ -312,6 +339,9 @@ public:
         if (_item && (isUnderModalPopup(*_item) || Shield::covers(*_item)))
             return;
         _inner->actionInterface()->doAction(name);
+        // A screen reader that moves to what is out of sight brings it into sight so.
+        if (name == setFocusAction() && _item && _item->hasActiveFocus())
+            reveal(_item);
     }
     QStringList keyBindingsForAction(const QString& name) const override
     {
@@ -405,26 +435,6 @@ private:
     QAccessibleInterface* _inner;
 };
 
-/// Scrolls each view that holds the item so that it is in sight, as a screen reader that moves to it expects.
-void reveal(QQuickItem* item)
-{
-    for (QQuickItem* view = item ? item->parentItem() : nullptr; view; view = view->parentItem()) {
-        if (!view->inherits("QQuickFlickable"))
-            continue;
-        const QRectF place = item->mapRectToItem(view, QRectF(QPointF(), item->size()));
-        const auto scroll = [view](const char* property, const char* origin, const char* extent, qreal from, qreal to,
-                                   qreal room) {
-            const qreal first = view->property(origin).toReal();
-            const qreal last = first + std::max<qreal>(0, view->property(extent).toReal() - room);
-            const qreal at = view->property(property).toReal();
-            const qreal shift = from < 0 ? from : std::max<qreal>(0, std::min(to - room, from));
-            view->setProperty(property, std::clamp(at + shift, first, last));
-        };
-        scroll("contentY", "originY", "contentHeight", place.top(), place.bottom(), view->height());
-        scroll("contentX", "originX", "contentWidth", place.left(), place.right(), view->width());
-    }
-}
-
 /// The object whose interface Qt Quick is asked for, to be wrapped.
 QObject* wrapping = nullptr;
 
@@ -434,10 +444,6 @@ QAccessibleInterface* wrap(const QString& className, QObject* object)
     if (!object || (!object->inherits("QQuickItem") && !object->inherits("QQuickWindow")) || object == wrapping
         || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
-    // What takes the focus comes into sight.
-    if (auto* window = qobject_cast<QQuickWindow*>(object))
-        QObject::connect(window, &QQuickWindow::activeFocusItemChanged, window,
-                         [window] { reveal(window->activeFocusItem()); });
     QObject* const outer = std::exchange(wrapping, object);
     QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
     wrapping = outer;

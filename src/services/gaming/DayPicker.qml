@@ -26,7 +26,9 @@ Swipe {
         width: root.itemWidth
         height: root.height
         text: `${days} ${word.text}`
-        Accessible.selected: picked
+        // The one picked reads as chosen.
+        accessibleRole: Accessible.RadioButton
+        checked: picked
 
         onClicked: {
             root.currentIndex = index

@@ -22,6 +22,7 @@ Tappable {
 
     objectName: "Button_details"
     text: `${tittle} ${amount}`
+    actsOn: [date, transactionId].filter(part => part !== "").join(", ")
     horizontalPadding: Theme.gutter
     topPadding: Theme.gap
     focusRadius: Theme.cardRadius
