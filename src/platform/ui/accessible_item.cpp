@@ -306,8 +306,11 @@ public:
             state.disabled = true;
             state.focusable = false;
         }
-        if (isSpareRow(*_item) || Shield::covers(*_item) || isOutOfSight(*_item, _inner->childCount() > 0))
+        if (isSpareRow(*_item) || Shield::covers(*_item))
             state.invisible = true;
+        // Still there to move to, but not showing.
+        else if (isOutOfSight(*_item, _inner->childCount() > 0))
+            state.offscreen = true;
         // A button that the handle turns on is not checkable, or a tap would turn it on as well.
         if (const QAccessible::Role shown = role();
             shown == QAccessible::CheckBox || shown == QAccessible::RadioButton) {
