@@ -255,7 +255,7 @@ QStringList Driver::missedByTab()
     // An open popup rightly keeps the focus to itself.
     if (front == nullptr || std::ranges::any_of(shown, [](auto* each) { return each->inherits("QQuickPopupItem"); }))
         return {};
-    QList<QQuickItem*> wanted;
+    QList<QPointer<QQuickItem>> wanted;
     for (QQuickItem* each : view::shownItems(*front)) {
         const bool control = each->activeFocusOnTab() || each->inherits("QQuickAbstractButton")
             || each->inherits("QQuickTextInput") || each->inherits("QQuickTextEdit");
@@ -293,8 +293,9 @@ QStringList Driver::missedByTab()
         before->forceActiveFocus();
     settle();
     QStringList missed;
-    for (QQuickItem* each : wanted) {
-        if (!reached.contains(each))
+    // A carousel that follows the focus builds some of its items anew, and what it took apart was not missed.
+    for (const QPointer<QQuickItem>& each : std::as_const(wanted)) {
+        if (each && !reached.contains(each))
             missed.append(each->objectName());
     }
     return missed;
