@@ -22,7 +22,7 @@ Tappable {
 
     objectName: "Button_details"
     text: `${tittle} ${amount}`
-    actsOn: [date, transactionId].filter(part => part !== "").join(", ")
+    actsOn: transactionId !== "" ? `${date}, ${transactionId}` : date
     horizontalPadding: Theme.gutter
     topPadding: Theme.gap
     focusRadius: Theme.cardRadius
