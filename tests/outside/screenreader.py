@@ -339,7 +339,8 @@ class App:
             time.sleep(0.1)
 
     def press(self, name, role=None, timeout=15, index=0):
-        node = self.enabled(name, role, timeout, index)
+        # What can be pressed, not a text of the same name.
+        node = self.enabled(name, role or PRESSABLE, timeout, index)
         action = node.acc.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         for wanted in ("Press", "press", "Toggle", "toggle", "SetFocus", "setFocus"):
@@ -402,7 +403,7 @@ class App:
 
     def scroll_to(self, name, role=None, timeout=15):
         """Brings a control into view the way a screen reader does, by focusing it."""
-        for node in self.find_all(name, role):
+        for node in self.every_node(name, role):
             try:
                 node.acc.queryComponent().grabFocus()
             except Exception:
@@ -449,6 +450,8 @@ class App:
                 if ay + ah <= by + SLACK and min(ax + aw, bx + bw) - max(ax, bx) > SLACK:
                     problems.append(f"a list reads {after} after {before}")
         problems += self.check_layout(nodes, label)
+        problems += self.reading_order_problems(nodes)
+        problems += self.indistinguishable(nodes)
         if problems:
             raise Failure(f"screen {label or self.step}:\n" + "\n".join(problems))
         return nodes
@@ -465,6 +468,38 @@ class App:
                 problems += dropped(nodes, seen[key][1], self.width)
             seen.setdefault(key, (self.width, texts_of(nodes)))
         return problems
+
+    def reading_order_problems(self, nodes):
+        """What a screen reader reads out of the order in which the screen shows it: a line from left to right, and
+        the tab bar last."""
+        problems = []
+        read = [n for n in nodes if n.role in PRESSABLE | FIELDS | TEXTS and n.box and n.box[2] > 0 and n.box[3] > 0
+                and n.name.strip()]
+        # The road winds, and is read by its levels, which Home's own check holds it to.
+        read = [n for n in read if not any(a.role == pyatspi.ROLE_PANEL and a.name == "Ladder" for a in ancestors(n))]
+        for before, after in zip(read, read[1:]):
+            if layer(before) is not layer(after):
+                continue
+            bx, by, bw, bh = before.box
+            ax, ay, aw, ah = after.box
+            shared = min(by + bh, ay + ah) - max(by, ay)
+            if shared > min(bh, ah) * 2 / 3 and ax + aw <= bx + SLACK:
+                problems.append(f"{after} is read after {before}, which lies right of it on its line")
+        wx, wy, ww, wh = self.window_box()
+        bar = [i for i, n in enumerate(read) if n.role == pyatspi.ROLE_PAGE_TAB and n.box[1] >= wy + wh - 100]
+        if bar:
+            after = [n for n in read[bar[-1] + 1:] if layer(n) is layer(read[bar[-1]])]
+            if after:
+                problems.append(f"the tab bar is read before {after[0]}")
+        return problems
+
+    def indistinguishable(self, nodes):
+        """Controls of one layer that share a name, which a screen reader user cannot tell apart."""
+        named = {}
+        for node in nodes:
+            if node.role in PRESSABLE | FIELDS and node.name.strip() and self._inside(node):
+                named.setdefault((id(layer(node)), node.name), []).append(node)
+        return [f"{len(same)} controls read as {same[0].name!r}: {same}" for same in named.values() if len(same) > 1]
 
     # Pictures and size
 

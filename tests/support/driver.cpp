@@ -255,11 +255,13 @@ QStringList Driver::missedByTab()
     // An open popup rightly keeps the focus to itself.
     if (front == nullptr || std::ranges::any_of(shown, [](auto* each) { return each->inherits("QQuickPopupItem"); }))
         return {};
-    QList<QQuickItem*> wanted;
+    QList<QPointer<QQuickItem>> wanted;
     for (QQuickItem* each : view::shownItems(*front)) {
         const bool control = each->activeFocusOnTab() || each->inherits("QQuickAbstractButton")
             || each->inherits("QQuickTextInput") || each->inherits("QQuickTextEdit");
-        if (control && each->isEnabled() && !each->objectName().isEmpty())
+        // What takes no focus by design, such as a tap anywhere that closes a tooltip, is left out.
+        const bool focusable = each->property("focusPolicy").toInt() != Qt::NoFocus;
+        if (control && focusable && each->isEnabled() && !each->objectName().isEmpty())
             wanted.append(each);
     }
     // Rows that are built but scrolled away are in the chain too.
@@ -277,10 +279,13 @@ QStringList Driver::missedByTab()
 
     QPointer<QQuickItem> before = window.activeFocusItem();
     QSet<QQuickItem*> reached;
-    for (qsizetype press = 0; press < stops + 4; ++press) {
+    // Once round the chain, which grows as a carousel that follows the focus builds its next items.
+    for (qsizetype press = 0; press < 4 * stops + 4; ++press) {
         QTest::keyClick(&window, Qt::Key_Tab);
         for (QQuickItem* at = window.activeFocusItem(); at != nullptr; at = at->parentItem())
             reached.insert(at);
+        if (press >= stops + 4 && before && window.activeFocusItem() == before)
+            break;
     }
     if (QQuickItem* last = window.activeFocusItem(); last != nullptr && last != before)
         last->setFocus(false);
@@ -288,8 +293,9 @@ QStringList Driver::missedByTab()
         before->forceActiveFocus();
     settle();
     QStringList missed;
-    for (QQuickItem* each : wanted) {
-        if (!reached.contains(each))
+    // A carousel that follows the focus builds some of its items anew, and what it took apart was not missed.
+    for (const QPointer<QQuickItem>& each : std::as_const(wanted)) {
+        if (each && !reached.contains(each))
             missed.append(each->objectName());
     }
     return missed;

@@ -36,12 +36,18 @@ FocusScope {
     Accessible.name: step.title
     Accessible.description: step.text
     Component.onCompleted: takeFocus()
-    onStepChanged: Qt.callLater(takeFocus)
+    onStepChanged: takeFocus()
 
     Connections {
         target: root.screen
 
         function onCurrentStepChanged() { root.glide() }
+    }
+    // The end step's button shows after the step has changed.
+    Connections {
+        target: root.screen.END_Button
+
+        function onVisibleChanged() { root.takeFocus() }
     }
     Shortcut { sequence: "G"; enabled: root.visible; onActivated: root.glide() }
     SmoothScrollTween { id: scroller; scrollRect: root.ladder; duration: Theme.glideTime; easing.type: Easing.Linear }

@@ -30,7 +30,9 @@ ListView {
         width: root.itemWidth
         height: root.height
         text: `${days} ${word.text}`
-        Accessible.selected: picked
+        // The one picked reads as chosen.
+        accessibleRole: Accessible.RadioButton
+        checked: picked
 
         onClicked: root.screen.SetDay(days)
 
