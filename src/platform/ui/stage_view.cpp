@@ -2,7 +2,9 @@
 
 #include "platform/memory.h"
 
+#include <QAccessible>
 #include <QDirIterator>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -52,6 +54,29 @@ void layOutFromTheTop(QQuickItem& item)
             layOutFromTheTop(*child);
     }
     item.ensurePolished();
+}
+
+/// The controls that Tab moves through in `within`, in the order in which a screen reader reads them, so that Tab
+/// and a reader agree: the order in which the items were declared is not the order on the screen.
+QList<QQuickItem*> tabStops(QQuickItem& within)
+{
+    QList<QQuickItem*> stops;
+    const std::function<void(QAccessibleInterface&)> walk = [&](QAccessibleInterface& node) {
+        for (int index = 0; index < node.childCount(); ++index) {
+            QAccessibleInterface* child = node.child(index);
+            if (!child)
+                continue;
+            auto* item = qobject_cast<QQuickItem*>(child->object());
+            const QAccessible::State state = child->state();
+            if (item && item->activeFocusOnTab() && item->isVisible() && item->isEnabled() && !state.invisible
+                && !state.disabled && !stops.contains(item))
+                stops.append(item);
+            walk(*child);
+        }
+    };
+    if (QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&within))
+        walk(*top);
+    return stops;
 }
 
 QUrl viewOf(const scene::Screen& screen)
@@ -208,7 +233,36 @@ bool StageView::eventFilter(QObject* watched, QEvent* event)
     // its own size before its children take theirs.
     if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)
         layOutFromTheTop(*this);
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+        if (tab && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            && moveFocus(key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier)))
+            return true;
+    }
     return QQuickItem::eventFilter(watched, event);
+}
+
+bool StageView::moveFocus(bool backwards)
+{
+    QQuickItem* const held = window() ? window()->activeFocusItem() : nullptr;
+    // Within the screen that holds the focus: a dialog keeps it to itself.
+    QQuickItem* scope = held;
+    while (scope && !qobject_cast<ScreenSlot*>(scope))
+        scope = scope->parentItem();
+    if (!scope)
+        scope = _front;
+    if (!scope)
+        return false;
+    const QList<QQuickItem*> stops = tabStops(*scope);
+    if (stops.isEmpty())
+        return false;
+    const auto at =
+        std::ranges::find_if(stops, [&](QQuickItem* stop) { return stop == held || stop->isAncestorOf(held); });
+    const qsizetype index = at == stops.end() ? (backwards ? 0 : -1) : at - stops.begin();
+    const qsizetype next = (index + (backwards ? -1 : 1) + stops.size()) % stops.size();
+    stops[next]->forceActiveFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void StageView::readViews()
@@ -295,13 +349,10 @@ void StageView::focusFront(ScreenSlot& front)
     QQuickItem* const held = window() ? window()->activeFocusItem() : nullptr;
     if (!arrived || !held || (held != &front && held->activeFocusOnTab()))
         return;
-    // What holds it may be a part of the view that has lost what it held, such as a loader.
-    for (QQuickItem* within : {held, static_cast<QQuickItem*>(&front)}) {
-        QQuickItem* first = within->nextItemInFocusChain(true);
-        if (first && within->isAncestorOf(first) && front.isAncestorOf(first)) {
-            first->forceActiveFocus(Qt::OtherFocusReason);
-            return;
-        }
+    // The first in the order in which Tab moves and a screen reader reads.
+    if (const QList<QQuickItem*> stops = tabStops(front); !stops.isEmpty()) {
+        stops.first()->forceActiveFocus(Qt::OtherFocusReason);
+        return;
     }
     _front = nullptr;
     connect(
