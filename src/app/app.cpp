@@ -52,6 +52,8 @@ App::App(device::Device& device, scene::Clock& clock, core::Settings settings)
     _engine.setInitialProperties({{"app", QVariant::fromValue(this)}});
     _engine.load(QUrl("qrc:/qt/qml/Vornik/App/AppWindow.qml"));
     window().installEventFilter(&_oneFinger);
+    // Ahead of the one-finger filter, which sends on what it keeps of a touch.
+    _moments.watch(window());
     traceFrames(window(), stage);
 }
 

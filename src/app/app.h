@@ -7,6 +7,7 @@
 #include "core/startup/deep_link_manager.h"
 #include "core/widgets/date_picker.h"
 #include "platform/ui/input_field_manager.h"
+#include "platform/ui/moments.h"
 #include "platform/ui/one_finger.h"
 
 #include <QQmlApplicationEngine>
@@ -52,6 +53,7 @@ private:
     core::Settings _settings;
     core::Context _context;
     ui::InputFieldManager _inputFields;
+    ui::Moments _moments{stage};
     ui::OneFinger _oneFinger;
     core::DeepLinkManager _links;
     core::Overlay _loading{_context};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/memory.h"
+
 #include <QCoreApplication>
 #include <QFuture>
 #include <QPromise>
@@ -37,10 +39,13 @@ void offThread(Work work, Done done)
 }
 
 /// Lets a thread of the pool take `value` apart: for the document or the records of a long reply, that took as long as
-/// reading them.
+/// reading them. What they held then goes back to the system: a reply of 10,000 matches left some 55 MB free in the
+/// heaps, under the rows that the list keeps, until the next screen came to rest.
 template <class Value>
 void dropOffThread(Value value)
 {
-    QThreadPool::globalInstance()->start(
-        [kept = std::make_shared<Value>(std::move(value))]() mutable { kept.reset(); });
+    QThreadPool::globalInstance()->start([kept = std::make_shared<Value>(std::move(value))]() mutable {
+        kept.reset();
+        giveBackFreedMemory();
+    });
 }

@@ -4,35 +4,9 @@ The key store answers late here because its daemon is stopped for a moment, as a
 preferences change at once, the key store only once the daemon goes on. The app is killed in between.
 """
 
-import os
-import signal
-import subprocess
 import time
 
-from screenreader import App, Failure, Journey, main, pass_welcome, pyatspi, sign_in
-
-
-def key_store_daemon():
-    """The process that owns this session's key store, and no other session's."""
-    reply = subprocess.run(
-        ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-         "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:org.freedesktop.secrets"],
-        capture_output=True, text=True, check=True).stdout
-    return int(reply.split()[-1])
-
-
-class Stalled:
-    """The key store takes requests but answers none until the block ends."""
-
-    def __init__(self, pid):
-        self.pid = pid
-
-    def __enter__(self):
-        os.kill(self.pid, signal.SIGSTOP)
-        return self
-
-    def __exit__(self, *_):
-        os.kill(self.pid, signal.SIGCONT)
+from screenreader import App, Failure, Journey, Stalled, key_store_daemon, main, pass_welcome, pyatspi, sign_in
 
 
 def where_a_start_lands(app):

@@ -506,6 +506,10 @@ class App:
     def x_window(self):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
                                capture_output=True, text=True).stdout.split()
+        # The app's own window, not the frame that it holds a web page in.
+        found = [window for window in found if "(the root window)" in subprocess.run(
+            ["xwininfo", "-tree", "-id", window], capture_output=True, text=True).stdout.split("Parent window id:")[-1]
+            .splitlines()[0]]
         if not found:
             raise Failure("the app has no visible X window")
         return found[-1]
@@ -685,6 +689,29 @@ def birth_day_to_pick():
     """A day that can be picked in the month that the date-of-birth picker opens on."""
     latest = latest_date_of_birth()
     return latest.replace(day=min(15, latest.day))
+
+
+def key_store_daemon():
+    """The process that owns this session's key store, and no other session's."""
+    reply = subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+         "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:org.freedesktop.secrets"],
+        capture_output=True, text=True, check=True).stdout
+    return int(reply.split()[-1])
+
+
+class Stalled:
+    """The key store takes requests but answers none until the block ends."""
+
+    def __init__(self, pid):
+        self.pid = pid
+
+    def __enter__(self):
+        os.kill(self.pid, signal.SIGSTOP)
+        return self
+
+    def __exit__(self, *_):
+        os.kill(self.pid, signal.SIGCONT)
 
 
 def sign_in(app, mobile=DEMO_MOBILE, password=DEMO_PASSWORD):

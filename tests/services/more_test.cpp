@@ -47,9 +47,11 @@ TEST_F(MoreTest, TheTdsReportIsExactAndItsDownloadOutlastsIt)
         "TdsReport":[{"Amount":30.5}]}})");
     EXPECT_EQ(textOf("deductions/0/amount"), "₹30.50");
     tap("btn_download");
+    // Named for the moment of the tap, which waited for the button that had just appeared.
+    const QString saved = clock.now().toString("'/TDS_'yyyyMMdd_HHmmss'.pdf'");
     pressBack();
     server.expectGet("https://api.test/tds").reply("%PDF");
-    EXPECT_TRUE(QFile::exists(phone.system.downloadFolder() + "/TDS_20260314_102402.pdf"));
+    EXPECT_TRUE(QFile::exists(phone.system.downloadFolder() + saved));
 }
 
 class ReferralTest : public MoreTest {

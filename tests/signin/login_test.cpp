@@ -137,6 +137,37 @@ TEST_F(LoginTest, AKillBeforeTheKeyStoreHasCaughtUpLeavesNobodySignedIn)
     EXPECT_TRUE(isShown("HomeBottomBar"));
 }
 
+TEST_F(LoginTest, AKeyStoreThatDoesNotAnswerIsSaidSoAndTheSignInWaitsForIt)
+{
+    keepToken();
+    phone.preferences.setText("team_name", "Asha XI");
+    phone.credentials.hangs = true;
+    launch();
+    advance(3999ms);
+    EXPECT_FALSE(isShown("Button_Retry"));
+    advance(1ms);
+    constexpr auto told = "The key store does not answer, so your sign-in cannot be read yet. Try again in a moment.";
+    EXPECT_EQ(textOf("startProblem"), told);
+    EXPECT_TRUE(canTap("Button_Retry"));
+
+    // A key store that hangs gives up long after, having read nothing: that is not a sign-out.
+    phone.credentials.reached = false;
+    phone.credentials.answerNow();
+    settle();
+    EXPECT_EQ(textOf("startProblem"), told);
+    EXPECT_FALSE(isShown("Button_SignIn"));
+    EXPECT_THAT(server.waiting(), Not(Contains("GET home/common")));
+
+    phone.credentials.reached = true;
+    tap("Button_Retry");
+    EXPECT_FALSE(isShown("startProblem"));
+    const auto gate = server.expectGet("home/common");
+    EXPECT_EQ(gate.header("Authorization"), "Bearer secret-token");
+    gate.reply(R"({"status":1})");
+    advance(2s);
+    EXPECT_TRUE(isShown("HomeBottomBar"));
+}
+
 TEST_F(LoginTest, OffersARetryHoweverTheGateFails)
 {
     server.online = false;
@@ -207,6 +238,8 @@ TEST_F(LoginTest, TakesOneFingerAtATime)
     type("IF_password_Text", "secret");
     const auto masked = [this] { return item("IF_password_Text").property("displayText") != "secret"; };
     ASSERT_TRUE(masked());
+    // Controls that have just appeared ignore a finger for a moment.
+    advance(ui::Moments::settling);
 
     QTest::touchEvent(&app->window(), screen).press(0, age);
     QTest::touchEvent(&app->window(), screen).stationary(0).press(1, eye);

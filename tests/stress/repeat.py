@@ -77,6 +77,9 @@ def main():
                 with open(log, "w") as file:
                     file.write(output)
                 print(f"{verdict}: {name} after {seconds:.0f} s, see {log}", flush=True)
+            done_runs = sum(counts.values())
+            if done_runs % LANES == 0 and done_runs < runs:
+                print(f"{done_runs} runs done, {counts['crashed']} crashed, {counts['failed']} failed", flush=True)
 
     minutes = (time.monotonic() - began) / 60
     load = " ".join(open("/proc/loadavg").read().split()[:3])

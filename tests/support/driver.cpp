@@ -128,6 +128,8 @@ void Driver::drag(const QString& path, QPoint distance)
 {
     constexpr int steps = 8;
     const QPoint from = view::centreOf(item(path));
+    if (const scene::Millis wait = ui::Moments::instance->untilPressAt(from); wait > 0ms)
+        advance(wait);
     QTest::mousePress(&app->window(), Qt::LeftButton, {}, from);
     for (int step = 1; step <= steps; ++step)
         QTest::mouseMove(&app->window(), from + distance * step / steps, 20);
@@ -310,6 +312,9 @@ void Driver::tap(QQuickItem& target)
 {
     if (const QString reason = view::whyNotTappable(target); !reason.isEmpty())
         giveUp(QString("Cannot tap '%1': %2").arg(target.objectName() + target.property("text").toString(), reason));
+    // As a person does, the finger waits for what it lands on to have settled.
+    if (const scene::Millis wait = ui::Moments::instance->untilPressAt(view::centreOf(target)); wait > 0ms)
+        advance(wait);
     QTest::mouseClick(&app->window(), Qt::LeftButton, {}, view::centreOf(target));
     settle();
 }

@@ -77,7 +77,24 @@ struct Timed : Interface {
 
 struct Credentials : Timed<device::CredentialStore> {
     using Timed::Timed;
-    Hold whenReady(std::function<void()> ready) override { return answer(clock, ready); }
+    Hold whenReady(std::function<void()> ready) override
+    {
+        if (!hangs)
+            return answer(clock, ready);
+        auto kept = std::make_shared<std::function<void()>>(std::move(ready));
+        waiting.push_back(kept);
+        return Hold([kept] { *kept = nullptr; });
+    }
+    bool answered() const override { return reached; }
+    /// A key store that hangs answers only now, as it was when it hung if `reached` is false.
+    void answerNow()
+    {
+        hangs = false;
+        for (const auto& each : std::exchange(waiting, {})) {
+            if (*each)
+                (*each)();
+        }
+    }
     QString token() const override { return stored; }
     void setToken(const QString& token) override
     {
@@ -93,6 +110,9 @@ struct Credentials : Timed<device::CredentialStore> {
     /// What the key store itself holds. A slow one gets a write only when the test copies it here.
     QString written;
     bool slow = false;
+    bool hangs = false;
+    bool reached = true;
+    std::vector<std::shared_ptr<std::function<void()>>> waiting;
 };
 
 struct Gallery : Timed<device::Gallery> {

@@ -144,6 +144,22 @@ TEST_F(BuilderTest, NothingOfAnAbandonedTeamReachesTheNext)
     EXPECT_THAT(texts("bands/0"), ElementsAre("WICKET-KEEPERS", "P N1", "9 Cr"));
 }
 
+TEST_F(BuilderTest, ASaveWhoseReplyComesAfterTheCaptainsWereLeftStillCountsTheTeam)
+{
+    rework("Button_CloneTeam");
+    tap("Button_Next");
+    tap("Button_SaveTeam");
+    pressBack();
+    server.expectPost("teams/store").reply(R"({"status":1,"message":"Team saved","data":{"ID":71}})");
+    EXPECT_EQ(toastText(), "Team saved");
+    pressBack();
+    EXPECT_EQ(frontScreen(), "MyContest");
+    server.expectGet(levels).reply(levelList());
+    server.expectGet("teams/index/9")
+        .reply(R"({"status":1,"data":[{"ID":70,"Name":"Team 1"},{"ID":71,"Name":"Team 2"}]})");
+    EXPECT_EQ(textOf("Contest_MyTeam/2"), "My Teams(2)") << "the list and its tab agree";
+}
+
 TEST_F(BuilderTest, TheStartOfTheMatchClosesEverythingOnceHoweverItIsLearned)
 {
     for (const bool fromServer : {false, true}) {

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/main/launch_options.h"
+#include "platform/desktop/link_inbox.h"
 #include "platform/ui/accessible_item.h"
 #include "platform/ui/art_provider.h"
 
@@ -13,20 +14,34 @@
 
 namespace {
 
+struct Launch {
+    app::LaunchOptions options;
+    desktop::FolderClaim claim;
+};
+
 /// Nothing when an app that already runs has taken over. Needs no display.
 // No application object may be built for this: destroying one empties the accessibility factories that Qt Quick
 // installed when it loaded, and a screen reader would then find an empty window.
-std::optional<app::LaunchOptions> prepareLaunch(int argc, char** argv)
+std::optional<Launch> prepareLaunch(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     app::LaunchOptions options = app::readLaunchOptions(arguments);
-    if (desktop::handToRunningApp(options.desktop.dataFolder, options.desktop.launchLink))
-        return std::nullopt;
+    // One app to a data folder: a later start hands its link to the one that holds it, and ends.
+    const auto folder = desktop::DataFolder::create(options.desktop.dataFolder);
+    std::optional<desktop::FolderClaim> claim = desktop::FolderClaim::take(folder);
+    if (!claim) {
+        if (desktop::handToRunningApp(folder.path(), options.desktop.launchLink))
+            return std::nullopt;
+        throw app::BadOption(QString("the data folder %1 is in use by another copy of the app, which does not answer; "
+                                     "end it, or give another --data-dir")
+                                 .arg(folder.path()));
+    }
     if (options.settings.apiBase.isEmpty() || options.settings.supportBase.isEmpty())
         throw app::BadOption("no servers are set: give --api-base and --support-base, or a settings file");
-    return options;
+    options.desktop.linkSocket = claim->takeSocket();
+    return Launch{std::move(options), std::move(*claim)};
 }
 
 /// Whoever started the app from a menu has no terminal to read the line on, but may have a display.
@@ -59,9 +74,10 @@ int main(int argc, char** argv)
 try {
     QCoreApplication::setApplicationName("fantasy-vornik");
     QCoreApplication::setApplicationVersion(APP_VERSION);
-    const auto options = prepareLaunch(argc, argv);
-    if (!options)
+    const auto launch = prepareLaunch(argc, argv);
+    if (!launch)
         return EXIT_SUCCESS;
+    const app::LaunchOptions* const options = &launch->options;
 
     desktop::prepareProcess();
     const QGuiApplication application(argc, argv);

@@ -80,8 +80,13 @@ public:
         _call.read = [](const json::Value& reply) -> std::shared_ptr<const void> {
             return std::make_shared<const Reply>(json::read<Reply>(reply));
         };
+        // Not through `?:`, whose one result would be a copy of the record read ahead: for a long list, a copy made
+        // and freed on the GUI thread.
         return set(_call.success, [callback = std::move(callback)](const json::Value& reply, const void* record) {
-            callback(record ? *static_cast<const Reply*>(record) : json::read<Reply>(reply));
+            if (record)
+                callback(*static_cast<const Reply*>(record));
+            else
+                callback(json::read<Reply>(reply));
         });
     }
     /// Status 10: the user is on a break.

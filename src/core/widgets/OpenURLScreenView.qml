@@ -33,6 +33,15 @@ ScreenPage {
         }
 
         Loading { anchors.centerIn: parent; visible: root.web?.loading ?? false }
+        // The web view failed, such as when what shows its pages ended.
+        EmptyState {
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.wideGutter
+            visible: root.web?.failed ?? false
+            text: "This page could not be shown."
+
+            SecondaryButton { control: root.screen.btn_retry; text: "Try again"; Layout.alignment: Qt.AlignHCenter }
+        }
         EmptyState {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.wideGutter

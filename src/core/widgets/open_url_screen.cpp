@@ -8,6 +8,11 @@ OpenURLScreen::OpenURLScreen(Screen* parent)
     : Screen(parent, Layer::Page)
 {
     backRuns(btn_back, [this] { OnClickBack(); });
+    btn_retry.onClick([this] {
+        const QUrl shownBy = webView();
+        webView = QUrl();
+        webView = shownBy;
+    });
 }
 
 void OpenURLScreen::Open(const QString& title, const QString& url)

@@ -12,6 +12,8 @@ class OpenURLScreen : public core::Screen {
 
     UI_CONTROL(ui::Label, m_title)
     UI_CONTROL(ui::Button, btn_back)
+    /// Shows the page anew, when the web view could not.
+    UI_CONTROL(ui::Button, btn_retry)
     UI_PROPERTY(QUrl, address, QUrl())
     UI_PROPERTY(QUrl, webView, QUrl())
 

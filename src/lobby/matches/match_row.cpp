@@ -17,14 +17,18 @@ MatchSide sideOf(const core::TeamOneDetails& team)
 
 } // namespace
 
-MatchesListPrefab matchRowOf(const core::MatchesListData& match, bool announceLineUps)
+MatchesListPrefab matchRowOf(const core::MatchesListData& match, bool announceLineUps, StartHours& hours)
 {
     MatchesListPrefab row{match.SerieDetail.name, sideOf(match.TeamOne), sideOf(match.TeamTwo)};
     const auto stage = stageOf(match);
     row.play = stage == core::Matches::Upcoming;
 
     if (match.Status == Scheduled) {
-        row.startText = QLocale::c().toString(core::parseDateTime(match.StartDate), "hh:mm AP");
+        auto hour = hours.constFind(match.StartDate);
+        if (hour == hours.cend())
+            hour =
+                hours.insert(match.StartDate, QLocale::c().toString(core::parseDateTime(match.StartDate), "hh:mm AP"));
+        row.startText = *hour;
         row.lineupStatus = announceLineUps && match.Playing11Status == 1;
     } else if (stage == core::Matches::Live) {
         row.live = true;

@@ -33,7 +33,10 @@ BOOST_DESCRIBE_STRUCT(MatchesListPrefab, (),
                       (seriesName, teamOne, teamTwo, play, lineupStatus, timeRemainning, startText, live, winningStatus,
                        winKey, teamText, contestText))
 
-MatchesListPrefab matchRowOf(const core::MatchesListData& match, bool announceLineUps);
+/// The hour shown for each start already read: the matches of a list share few starts, and reading a date is slow.
+using StartHours = QHash<QString, QString>;
+
+MatchesListPrefab matchRowOf(const core::MatchesListData& match, bool announceLineUps, StartHours& hours);
 
 bool countsDown(const core::MatchesListData& match);
 QString matchCountdownText(qint64 seconds, const QString& startDate);

@@ -30,22 +30,6 @@ constexpr std::array<StatusTab, 3> statusTabs{{
     {ServerConfig::KEY_CPMPLETED_MATCH_LIST_REQUEST, "You haven't played any contests yet."},
 }};
 
-void select(core::GameManager& game, const core::MatchesListData& match, Matches stage)
-{
-    game.matche_ID = match.ID;
-    game.matchkey = match.Matchkey;
-    game.myTeam_Count = match.TotalTeams;
-    game.Joined_Team_ID = match.TeamId;
-    game.teamA_Name = match.TeamOne.short_name;
-    game.teamB_Name = match.TeamTwo.short_name;
-    game.teamA_Logo = match.TeamOne.logo;
-    game.teamB_Logo = match.TeamTwo.logo;
-    game.MatchesStatus = stage;
-    game.OncontestClick = true;
-    game.gotoContestScreen = stage == Matches::Upcoming;
-    game.Playing11Status = stage == Matches::Upcoming && match.Playing11Status == 1;
-}
-
 } // namespace
 
 MatchesList::MatchesList(const core::Context& context)
@@ -82,13 +66,26 @@ void MatchesList::SportButtonClicked(int sportId)
 
 void MatchesList::Contest(int row)
 {
-    if (!matchesListContainer.at(row))
+    const MatchesListPrefab* shown = matchesListContainer.at(row);
+    if (!shown)
         return;
-    const core::MatchesListData& match = _matches[row].localdata;
-    const auto stage = stageOf(match);
-    if (!stage)
+    const Listed& match = _matches[row];
+    if (!match.stage)
         return;
-    select(game(), match, *stage);
+    const Matches stage = *match.stage;
+    core::GameManager& game = this->game();
+    game.matche_ID = match.id;
+    game.matchkey = match.matchKey;
+    game.myTeam_Count = match.totalTeams;
+    game.Joined_Team_ID = match.teamId;
+    game.teamA_Name = shown->teamOne.shortName;
+    game.teamB_Name = shown->teamTwo.shortName;
+    game.teamA_Logo = shown->teamOne.logo;
+    game.teamB_Logo = shown->teamTwo.logo;
+    game.MatchesStatus = stage;
+    game.OncontestClick = true;
+    game.gotoContestScreen = stage == Matches::Upcoming;
+    game.Playing11Status = stage == Matches::Upcoming && match.lineUpsOut;
     if (stage == Matches::Upcoming)
         emit upcomingMatchOpened();
     else
@@ -108,7 +105,7 @@ void MatchesList::onShow()
         selectTab(tab());
         ReferMatchList();
     }
-    runCountdowns();
+    runCountdowns(matchesListContainer.rows());
 }
 
 void MatchesList::onHide()
@@ -190,43 +187,91 @@ QString MatchesList::pathOf(int page) const
 void MatchesList::ShowMatchesList(const core::MatchesListResponseData& matchesData, int page)
 {
     currentPage = page;
+    std::vector<MatchesListPrefab> rows;
     if (page == 1)
         _matches.clear();
-    for (const core::MatchesListData& match : matchesData.Matches)
-        _matches.push_back(
-            {match, {clock(), double(match.TimeRemaining)}, matchRowOf(match, game().player_playing_status == 1)});
+    else
+        rows = matchesListContainer.rows();
+    _matches.reserve(_matches.size() + matchesData.Matches.size());
+    rows.reserve(rows.size() + matchesData.Matches.size());
+    const bool announceLineUps = game().player_playing_status == 1;
+    StartHours hours;
+    for (const core::MatchesListData& match : matchesData.Matches) {
+        _matches.push_back({match.ID, match.Matchkey, match.TotalTeams, match.TeamId, match.Playing11Status == 1,
+                            stageOf(match), countsDown(match), match.StartDate,
+                            scene::Deadline{clock(), double(match.TimeRemaining)}});
+        rows.push_back(matchRowOf(match, announceLineUps, hours));
+    }
+    _matches.shrink_to_fit();
     teambuilder::copyRoleLimits(game(), matchesData.Roles);
 
     matchesListContainer.hasMore = tab() == Matches::Complete && std::ssize(_matches) / pageRecord >= page;
     nodata_Text.text = QString(statusTabs.at(Matche_List.index()).emptyText)
         + "\nPlease join a contest now and start your winning journey.";
-    runCountdowns();
+    runCountdowns(std::move(rows));
 }
 
-/// The starts lie whole seconds apart, so the countdown of the latest one can tick for them all.
-void MatchesList::runCountdowns()
+namespace {
+
+QString countdownOf(const auto& match)
+{
+    return matchCountdownText(match.start.wholeSecondsLeft(), match.startDate);
+}
+
+} // namespace
+
+/// The starts lie whole seconds apart, so the countdown of the latest one can tick for them all. `rows` are those of
+/// the listed matches, in their order.
+void MatchesList::runCountdowns(std::vector<MatchesListPrefab> rows)
 {
     _ticking.end();
     const Listed* latest = nullptr;
     for (const Listed& match : _matches) {
-        if (countsDown(match.localdata) && (!latest || match.start.left() > latest->start.left()))
+        if (match.countsDown && (!latest || match.start.left() > latest->start.left()))
             latest = &match;
     }
+    showRows(std::move(rows));
     if (latest)
-        _ticking = countdown(latest->start, [this](qint64) { showRows(); });
-    else
-        showRows();
+        _ticking = countdown(latest->start, [this](qint64) { tickRows(); });
 }
 
-void MatchesList::showRows()
+void MatchesList::showRows(std::vector<MatchesListPrefab> rows)
 {
-    std::erase_if(_matches, [](const Listed& match) { return countsDown(match.localdata) && match.start.passed(); });
-    matchesListContainer.assign(ui::rowsOf(_matches, [](const Listed& match) {
-        MatchesListPrefab row = match.row;
-        if (countsDown(match.localdata))
-            row.timeRemainning = matchCountdownText(match.start.wholeSecondsLeft(), match.localdata.StartDate);
-        return row;
-    }));
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < _matches.size(); ++index) {
+        if (_matches[index].started())
+            continue;
+        if (_matches[index].countsDown)
+            rows[index].timeRemainning = countdownOf(_matches[index]);
+        if (kept != index) {
+            _matches[kept] = std::move(_matches[index]);
+            rows[kept] = std::move(rows[index]);
+        }
+        ++kept;
+    }
+    _matches.erase(_matches.begin() + std::ptrdiff_t(kept), _matches.end());
+    rows.resize(kept);
+    matchesListContainer.assign(std::move(rows));
+}
+
+/// A tick changes only the countdowns, so the other rows are left alone unless a match has started and left the list.
+void MatchesList::tickRows()
+{
+    if (std::ranges::any_of(_matches, &Listed::started)) {
+        showRows(matchesListContainer.rows());
+        return;
+    }
+    const auto& shown = matchesListContainer.rows();
+    for (std::size_t index = 0; index < _matches.size(); ++index) {
+        if (!_matches[index].countsDown)
+            continue;
+        QString text = countdownOf(_matches[index]);
+        if (text == shown[index].timeRemainning)
+            continue;
+        MatchesListPrefab row = shown[index];
+        row.timeRemainning = std::move(text);
+        matchesListContainer.set(int(index), std::move(row));
+    }
 }
 
 } // namespace lobby

@@ -44,10 +44,20 @@ signals:
     void startedMatchOpened();
 
 private:
+    /// What opening a listed match and counting down to it read; its row holds the rest. A list of thousands kept
+    /// every field of every reply.
     struct Listed {
-        core::MatchesListData localdata;
+        int id;
+        QString matchKey;
+        int totalTeams;
+        int teamId;
+        bool lineUpsOut;
+        std::optional<core::Matches> stage;
+        bool countsDown;
+        QString startDate;
         scene::Deadline start;
-        MatchesListPrefab row;
+
+        bool started() const { return countsDown && start.passed(); }
     };
 
     void onShow() override;
@@ -63,8 +73,9 @@ private:
     void LoadMore();
     QString pathOf(int page) const;
     void ShowMatchesList(const core::MatchesListResponseData& matchesData, int page);
-    void runCountdowns();
-    void showRows();
+    void runCountdowns(std::vector<MatchesListPrefab> rows);
+    void showRows(std::vector<MatchesListPrefab> rows);
+    void tickRows();
 
     std::vector<Listed> _matches;
     int currentPage = 1;

@@ -114,7 +114,7 @@ struct Desktop::Adapters {
     const Options options;
     const DataFolder folder = DataFolder::create(options.dataFolder);
 
-    LinuxSystem system{folder, options.launchLink};
+    LinuxSystem system{folder, options.launchLink, options.linkSocket};
     InputMethodKeyboard keyboard;
     NetworkHttp http{options.apiBase};
     PreferenceFile preferences{folder.file("preferences.ini")};

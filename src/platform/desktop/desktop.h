@@ -24,6 +24,8 @@ struct Options {
     QString googleUserInfoUrl = {};
     /// The digest of the certificate that signs the app's packages, in hexadecimal.
     QString signingCertificateSha256 = {};
+    /// The socket that a `FolderClaim` bound for links from later starts; -1 for the inbox to bind its own.
+    int linkSocket = -1;
 };
 
 /// Has to run before the `QGuiApplication` exists. Where OpenGL would be drawn by the processor, the window is drawn by
@@ -35,8 +37,8 @@ bool openGlDrawsInSoftware(const QProcessEnvironment& environment, const QString
 /// The same, for a process that shows web pages itself rather than through the page process.
 void preparePageProcess();
 
-/// True when an app already runs on this data folder. That app then gets the link, if there is one, and raises its
-/// window. Needs a `QCoreApplication`.
+/// True when an app already runs on this data folder, as the same user. That app then gets the link, if there is one,
+/// and raises its window.
 bool handToRunningApp(const QString& dataFolder, const QString& link);
 
 /// The Linux adapters. Lives within the life of the `QGuiApplication`.

@@ -112,8 +112,11 @@ void KeyStore::read()
     run([] { return new QKeychain::ReadPasswordJob(serviceName); },
         [this](const QString& stored) {
             // A token that was set in the meantime is newer than the stored one.
-            if (_state == State::Reading)
-                becomeReady(stored);
+            if (_state != State::Reading)
+                return;
+            becomeReady(stored);
+            if (!_answered)
+                _state = State::Unread;
         });
 }
 
@@ -136,8 +139,10 @@ void KeyStore::ended(int id, bool failed, const QString& text)
 {
     if (failed && !std::exchange(_warned, true))
         qWarning("No key store can be used, so a sign-in lasts only until the app is closed.");
-    if (const auto waiting = _waiting.extract(id))
+    if (const auto waiting = _waiting.extract(id)) {
+        _answered = !failed;
         waiting.mapped()(text);
+    }
 }
 
 } // namespace desktop

@@ -51,6 +51,7 @@ public:
     Hold whenReady(std::function<void()> ready) override;
     QString token() const override { return _token; }
     void setToken(const QString& token) override;
+    bool answered() const override { return _answered; }
 
 signals:
     void becameReady();
@@ -68,6 +69,7 @@ private:
     QString _token;
     State _state = State::Unread;
     bool _warned = false;
+    bool _answered = true;
     int _lastJob = 0;
     std::map<int, Done> _waiting;
 

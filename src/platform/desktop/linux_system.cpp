@@ -23,10 +23,10 @@ QString deviceId()
 
 } // namespace
 
-LinuxSystem::LinuxSystem(const DataFolder& folder, QString launchLink)
+LinuxSystem::LinuxSystem(const DataFolder& folder, QString launchLink, int linkSocket)
     : _dataFolder(folder.path())
     , _launchLink(std::move(launchLink))
-    , _inbox(folder)
+    , _inbox(folder, linkSocket)
     , _focused(QGuiApplication::applicationState() == Qt::ApplicationActive)
 {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &LinuxSystem::follow);

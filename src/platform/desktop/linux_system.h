@@ -9,7 +9,7 @@ namespace desktop {
 /// The Linux desktop around the app's window.
 class LinuxSystem final : public device::System {
 public:
-    LinuxSystem(const DataFolder& folder, QString launchLink);
+    LinuxSystem(const DataFolder& folder, QString launchLink, int linkSocket);
 
     device::Facts facts() const override;
     QString dataFolder() const override { return _dataFolder; }

@@ -29,13 +29,26 @@ PageWindow::PageWindow(QQuickItem* parent)
 
 PageWindow::~PageWindow()
 {
+    letGo();
+}
+
+void PageWindow::letGo()
+{
+    // The page goes from the screen at once with its frame, even when its process does not answer.
+    delete _frame;
     if (!_process)
         return;
-    // The process ends when its input does. It is not waited for; one that hangs is ended a little later.
     _process->disconnect(this);
+    if (_process->state() == QProcess::NotRunning) {
+        _process->deleteLater();
+        _process = nullptr;
+        return;
+    }
+    // It is not waited for; one that hangs is ended a little later.
     _process->closeWriteChannel();
     QObject::connect(_process, &QProcess::finished, _process, &QObject::deleteLater);
     QTimer::singleShot(3000, _process, [process = _process] { process->kill(); });
+    _process = nullptr;
 }
 
 QString PageWindow::program()
@@ -79,21 +92,34 @@ void PageWindow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 
 void PageWindow::start()
 {
-    if (_process || !window() || _address.isEmpty())
+    if (_process || _failed || !window() || _address.isEmpty())
         return;
+    _frame = new QWindow(window());
+    _frame->create();
+    _placed = {};
+    _shown = false;
     _process = new QProcess(qApp);
     _process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(_process, &QProcess::readyReadStandardOutput, this, &PageWindow::hear);
-    connect(_process, &QProcess::finished, this, [this] { setLoading(false); });
+    // It ends only when its input does, which the item closes only as it lets it go.
+    connect(_process, &QProcess::finished, this, &PageWindow::fail);
     connect(_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
             qWarning().noquote() << "Cannot show web pages:" << _process->errorString();
-            setLoading(false);
+            fail();
         }
     });
     _process->setProcessEnvironment(pageEnvironment());
-    _process->start(program(), {QString::number(window()->winId())});
+    _process->start(program(), {QString::number(_frame->winId())});
     send("open " + _address.toEncoded());
+}
+
+void PageWindow::fail()
+{
+    letGo();
+    _failed = true;
+    emit failedChanged();
+    setLoading(false);
 }
 
 void PageWindow::hear()
@@ -114,17 +140,18 @@ void PageWindow::hear()
 
 void PageWindow::follow()
 {
-    if (!_process)
+    if (!_process || !_frame)
         return;
     const QRect placed = mapRectToScene(boundingRect()).toAlignedRect();
     if (placed != _placed) {
         _placed = placed;
-        send(
-            QString::asprintf("place %d %d %d %d", placed.x(), placed.y(), placed.width(), placed.height()).toLatin1());
+        _frame->setGeometry(placed);
+        send(QString::asprintf("place 0 0 %d %d", placed.width(), placed.height()).toLatin1());
     }
     const bool shown = isVisible() && isEnabled() && !_loading && !placed.isEmpty();
     if (shown != _shown) {
         _shown = shown;
+        _frame->setVisible(shown);
         send(shown ? "show 1" : "show 0");
     }
 }

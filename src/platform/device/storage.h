@@ -27,6 +27,9 @@ public:
     virtual QString token() const = 0;
     /// An empty token deletes the entry.
     virtual void setToken(const QString& token) = 0;
+    /// False when the last read reached no key store, so that what it holds is not known: `whenReady` then reads
+    /// again.
+    virtual bool answered() const { return true; }
 };
 
 } // namespace device

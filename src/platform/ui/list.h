@@ -185,7 +185,11 @@ private:
             if (more.empty())
                 return;
             beginInsertRows({}, int(rows.size()), int(rows.size() + more.size()) - 1);
-            std::ranges::move(more, std::back_inserter(rows));
+            // Taken whole into an empty list, the rows keep their own vector rather than one grown twice as large.
+            if (rows.empty())
+                rows = std::move(more);
+            else
+                std::ranges::move(more, std::back_inserter(rows));
             endInsertRows();
         }
     };

@@ -9,6 +9,9 @@ namespace signin {
 namespace {
 
 constexpr auto PostNotificationsPermission = "android.permission.POST_NOTIFICATIONS";
+/// How long the start waits for the key store before it says that it does not answer. A desktop's key store that
+/// hangs gives up only after some 50 seconds.
+constexpr auto keyStorePatience = 4s;
 
 } // namespace
 
@@ -141,7 +144,9 @@ void LoginController::onShow()
 
 void LoginController::openGate()
 {
+    _gate.end();
     Button_Retry.hide();
+    startProblem.text = QString();
     const auto askServer = [this] {
         start(api::get<core::HomeResponse>(ServerConfig::KEY_HOME_REQUEST)
                   .holding(loading().holdClear())
@@ -152,12 +157,25 @@ void LoginController::openGate()
                   })
                   .finally([this] { Button_Retry.visible = !startPanel.busy(); }));
     };
+    // The sign-in that the preferences name stays for when the key store answers, however long that takes.
+    const scene::Task patience = after(keyStorePatience, [this] {
+        startProblem.text = "The key store does not answer, so your sign-in cannot be read yet. Try again in a moment.";
+        Button_Retry.show();
+    });
+    patience.keep(loading().holdClear());
     const auto whenTokenRead = [this](auto ready) { return device().credentials.whenReady(ready); };
-    await(whenTokenRead, [askServer] {
+    _gate = await(whenTokenRead, [this, askServer, patience] {
+        // Failing at once, there is no key store, and a sign-in lasts for this run; failing after the wait, it is
+        // one that did not answer.
+        if (!device().credentials.answered() && !patience.running())
+            return;
+        patience.end();
+        startProblem.text = QString();
+        Button_Retry.hide();
         // What an interrupted sign-out or sign-in left behind is nobody's, and the start goes to the sign-in panel.
         game().dropDisownedToken();
         askServer();
-    }).keep(loading().holdClear());
+    });
 }
 
 void LoginController::startandPlay()

@@ -20,6 +20,8 @@ class LoginController : public core::Screen, public scene::Single<LoginControlle
 
     UI_CONTROL(ui::Control, startPanel)
     UI_CONTROL(ui::Button, Button_Retry)
+    /// Why the start offers to try again, when it is not the server's message in the popup.
+    UI_CONTROL(ui::Label, startProblem)
 
     UI_CONTROL(ui::Control, loginPanel)
     UI_CONTROL(ui::InputField, IF_email_mobile_InputText)
@@ -75,6 +77,7 @@ private:
     void askForOtp(int userId, core::OTP_Verify reason);
 
     QString termsContions;
+    scene::Task _gate;
     core::OpenURLScreen WebvviewPage{this};
     core::KeptText _kept{*this, IF_email_mobile_InputText, IF_password_Text, IF_signUp_mobileText,
                          Forget_email_mobile_InputText};

@@ -1,5 +1,8 @@
 #include "lobby/keys/buy_key.h"
 #include "support/app_test.h"
+#include "support/view_search.h"
+
+#include <QTest>
 
 namespace {
 
@@ -169,6 +172,40 @@ TEST_F(KeysTest, AWriteLeftWhileItWaitsStillReachesTheScreensBehindOrIsToldToHav
     server.expectPost("contests/exit").reply(R"({"status":0,"message":"Redeeming is closed"})");
     EXPECT_EQ(popupText(), "Redeeming is closed");
     EXPECT_THAT(server.waiting(), IsEmpty());
+}
+
+TEST_F(KeysTest, TheSecondTapOfAQuickPairReachesNeitherWhatTheFirstPutUnderItNorWhatItUncovered)
+{
+    const auto tapAt = [this](QPoint at) {
+        QTest::mouseClick(&app->window(), Qt::LeftButton, {}, at);
+        settle();
+    };
+    openPurchase();
+    type("key_InputField", "3");
+    type("key_coupon", "TEN");
+    const QPoint apply = view::centreOf(item("code_apply"));
+    tap("code_apply");
+    server.expectPost("ladders/apply-coupon")
+        .reply(R"({"status":1,"message":"Coupon applied successfully.","data":{"Coupon":"TEN","Benefit":"Save 6"}})");
+    ASSERT_TRUE(item("remove_coupon").contains(item("remove_coupon").mapFromScene(apply)))
+        << "Remove is where Apply was";
+    advance(60ms);
+    tapAt(apply);
+    EXPECT_EQ(textOf("benefit"), "Save 6") << "the second tap did not remove the coupon";
+
+    const QPoint buy = view::centreOf(item("Buy_Key"));
+    tap("Buy_Key");
+    server.expectPost("ladders/store", R"({"ladder_id":1,"quantity":3,"coupon":"TEN"})")
+        .reply(R"({"status":1,"message":"Bought"})");
+    server.expectGet("ladders/index").reply(keys);
+    const QString under = frontScreen();
+    advance(60ms);
+    tapAt(buy);
+    EXPECT_THAT(server.waiting(), IsEmpty()) << "nothing under the page that closed took the tap";
+    EXPECT_EQ(frontScreen(), under);
+    advance(ui::Moments::settling);
+    tapAt(buy);
+    EXPECT_THAT(server.waiting(), Not(IsEmpty())) << "a tap there later counts";
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "desktop_test.h"
 
 #include "platform/desktop/crash_file.h"
+#include "platform/desktop/link_inbox.h"
 
 #include <QDirIterator>
 #include <QSignalSpy>
 
 #include <thread>
+
+#include <unistd.h>
 
 using testing::HasSubstr;
 
@@ -139,4 +142,31 @@ TEST_F(DataFolderTest, ASecondStartHandsItsLinkToTheAppOnTheSameFolder)
 
     restart();
     EXPECT_FALSE(desktop::handToRunningApp(options.dataFolder, link));
+}
+
+TEST_F(DataFolderTest, OneProcessHoldsAFolderAndTakesLinksThroughASocketThatOnlyItsUserCanReach)
+{
+    const desktop::DataFolder folder(scratch.path());
+    auto first = desktop::FolderClaim::take(folder);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(desktop::FolderClaim::take(folder)) << "a second claim while the first holds the folder";
+
+    const QFileInfo socket(desktop::linkSocketPath(folder));
+    EXPECT_TRUE(socket.exists());
+    EXPECT_EQ(socket.ownerId(), geteuid());
+    EXPECT_FALSE(QFileInfo(socket.path()).permissions() & (QFile::ExeGroup | QFile::ExeOther));
+    {
+        desktop::LinkInbox inbox(folder, first->takeSocket());
+        QSignalSpy received(&inbox, &desktop::LinkInbox::startedAgain);
+        EXPECT_TRUE(desktop::handToRunningApp(folder.path(), "fantasyvornik://open?link=x1"));
+        ASSERT_TRUE(eventually([&] { return received.size() == 1; }));
+        EXPECT_EQ(received[0][0].toString(), "fantasyvornik://open?link=x1");
+    }
+
+    // An app that was killed leaves its socket behind, which the next one replaces.
+    first.reset();
+    auto next = desktop::FolderClaim::take(folder);
+    ASSERT_TRUE(next);
+    desktop::LinkInbox inbox(folder, next->takeSocket());
+    EXPECT_TRUE(desktop::handToRunningApp(folder.path(), {}));
 }

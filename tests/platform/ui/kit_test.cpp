@@ -169,9 +169,41 @@ TEST_F(KitTest, BothTapsOfAQuickPairCount)
     int taps = 0;
     plus.onClick([&] { ++taps; });
     show("PrimaryButton { control: root.handle; text: 'Plus' }", &plus);
+    advance(ui::Moments::settling);
 
     QTest::mouseDClick(&app->window(), Qt::LeftButton, {}, view::centreOf(item("plus")));
     EXPECT_EQ(taps, 2);
+    page.reset();
+}
+
+TEST_F(KitTest, ATapCountsForTheControlAsItWasWhenTheFingerCameDown)
+{
+    ui::Button apply(nullptr, "apply");
+    apply.text = "Apply";
+    int taps = 0;
+    apply.onClick([&] { ++taps; });
+    show("PrimaryButton { control: root.handle }", &apply);
+    const QPoint at = view::centreOf(item("apply"));
+    const auto click = [&] {
+        QTest::mouseClick(&app->window(), Qt::LeftButton, {}, at);
+        settle();
+    };
+
+    click();
+    EXPECT_EQ(taps, 0) << "a control that has just appeared";
+    advance(ui::Moments::settling);
+    QTest::mousePress(&app->window(), Qt::LeftButton, {}, at);
+    apply.text = "Remove";
+    settle();
+    QTest::mouseRelease(&app->window(), Qt::LeftButton, {}, at);
+    settle();
+    EXPECT_EQ(taps, 0) << "it changed under the finger";
+    advance(60ms);
+    click();
+    EXPECT_EQ(taps, 0) << "it has just changed";
+    advance(ui::Moments::settling);
+    click();
+    EXPECT_EQ(taps, 1);
     page.reset();
 }
 

@@ -49,9 +49,11 @@ TEST_F(GstReportTest, SavesAnInvoiceThatTheServerOffersUnlessItsRowGoesFirst)
     EXPECT_TRUE(overtaken.dropped());
 
     tap("invoices/1/download");
+    // Named for the moment of the tap, which waited for the row that had just been made.
+    const QString saved = clock.now().toString("'GST_'yyyyMMdd_HHmmss'.pdf'");
     server.expectGet("https://api.test/7").reply("%PDF");
-    EXPECT_THAT(QDir(phone.system.downloadFolder()).entryList(QDir::Files), ElementsAre("GST_20260314_102402.pdf"));
-    EXPECT_THAT(log, Contains("AndroidPath=" + phone.system.downloads.filePath("GST_20260314_102402.pdf")));
+    EXPECT_THAT(QDir(phone.system.downloadFolder()).entryList(QDir::Files), ElementsAre(saved));
+    EXPECT_THAT(log, Contains("AndroidPath=" + phone.system.downloads.filePath(saved)));
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <QQuickView>
 #include <QSocketNotifier>
 
+#include <csignal>
 #include <iostream>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +94,11 @@ private:
 /// It ends when its input does.
 int main(int argc, char** argv)
 {
+    // It ends with the app whatever state it is in, stopped too, and however the app ends.
+    const pid_t app = getppid();
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != app)
+        return 1;
     desktop::preparePageProcess();
     // The engine draws the page itself; the window around it needs no GL of its own.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

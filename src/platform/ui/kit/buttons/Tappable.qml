@@ -19,6 +19,9 @@ T.AbstractButton {
     property string actsOn
     // Where a screen reader reads it among its neighbours, in a view that reads in an order of its own.
     property real readingPlace: NaN
+    // When it last appeared or changed what a tap on it does, on the app's clock: a finger that comes down within a
+    // moment of that was meant for what lay there before (`Moments`).
+    property real changedAt: Moments.now()
 
     objectName: control?.objectName ?? ""
     visible: control?.visible ?? true
@@ -38,6 +41,9 @@ T.AbstractButton {
     }
 
     onClicked: control?.click()
+    onTextChanged: changedAt = Moments.now()
+    onControlChanged: changedAt = Moments.now()
+    onVisibleChanged: if (visible) changedAt = Moments.now()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
