@@ -127,11 +127,19 @@ QStringList readingOrderFaults(QAccessibleInterface& node, const Describe& descr
 {
     QStringList faults;
     QAccessibleInterface* last = nullptr;
+    // What asks to be read last, such as a dialog's cross, and is read so.
+    QAccessibleInterface* readLast = nullptr;
     for (int index = 0; index < node.childCount(); ++index) {
         QAccessibleInterface* part = node.child(index);
         const auto* item = part ? qobject_cast<QQuickItem*>(part->object()) : nullptr;
         if (part == nullptr || part->state().invisible || part->rect().isEmpty() || readsInPlaceOrder(item))
             continue;
+        if (item && item->property("readsLast").toBool()) {
+            readLast = part;
+            continue;
+        }
+        if (readLast != nullptr)
+            faults.append(describe(*part) + " is read after " + describe(*readLast) + ", which is to be read last");
         // A dialog, a popup or a toast lies over the screen, and is read apart from it.
         using enum QAccessible::Role;
         if (part->role() == Dialog || part->role() == AlertMessage || (item && item->inherits("QQuickPopupItem"))) {

@@ -123,7 +123,8 @@ double readingPlaceOf(const QQuickItem* item, const QQuickItem* parent)
 /// Reads what lies side by side as a reader of the screen would: each line from left to right, and the lines from
 /// the top, where a line is what starts within the height of its first part, side by side. What an item holds is read
 /// together, so a column beside a button is read down before the button. A view that reads in an order of its own, such
-/// as a road that winds, says so with `readsInPlaceOrder` and gives each part its `readingPlace`.
+/// as a road that winds, says so with `readsInPlaceOrder` and gives each part its `readingPlace`; a part that says
+/// `readsLast` is read after all else that its parent holds.
 class ReadingOrder {
 public:
     explicit ReadingOrder(const QQuickItem* parent)
@@ -190,6 +191,9 @@ private:
             std::stable_sort(line, end, [](const Block& a, const Block& b) { return a.extent.x() < b.extent.x(); });
             line = end;
         }
+        // What asks to be read after all that lies beside it, such as a dialog's cross in its corner.
+        std::ranges::stable_partition(
+            block.parts, [](const Block& part) { return !part.item || !part.item->property("readsLast").toBool(); });
     }
 
     static void collectLeaves(const Block& block, QList<Block>& leaves)
@@ -212,29 +216,6 @@ private:
 
     Block _top;
 };
-
-/// Scrolls each view that holds the item so that it is in sight, as a screen reader that moves to it expects.
-void reveal(QQuickItem* item)
-{
-    for (QQuickItem* view = item ? item->parentItem() : nullptr; view; view = view->parentItem()) {
-        if (!view->inherits("QQuickFlickable"))
-            continue;
-        const QRectF place = item->mapRectToItem(view, QRectF(QPointF(), item->size()));
-        // What is larger than the view has no place to be scrolled to.
-        if (place.height() > view->height() || place.width() > view->width())
-            continue;
-        const auto scroll = [view](const char* property, const char* origin, const char* extent, qreal from, qreal to,
-                                   qreal room) {
-            const qreal first = view->property(origin).toReal();
-            const qreal last = first + std::max<qreal>(0, view->property(extent).toReal() - room);
-            const qreal at = view->property(property).toReal();
-            const qreal shift = from < 0 ? from : std::max<qreal>(0, std::min(to - room, from));
-            view->setProperty(property, std::clamp(at + shift, first, last));
-        };
-        scroll("contentY", "originY", "contentHeight", place.top(), place.bottom(), view->height());
-        scroll("contentX", "originX", "contentWidth", place.left(), place.right(), view->width());
-    }
-}
 
 class AccessibleItem final : public QAccessibleInterface,
                              public QAccessibleActionInterface,
@@ -360,7 +341,7 @@ public:
         _inner->actionInterface()->doAction(name);
         // A screen reader that moves to what is out of sight brings it into sight so.
         if (name == setFocusAction() && _item && _item->hasActiveFocus())
-            reveal(_item);
+            revealItem(_item);
     }
     QStringList keyBindingsForAction(const QString& name) const override
     {
@@ -470,6 +451,28 @@ QAccessibleInterface* wrap(const QString& className, QObject* object)
 }
 
 } // namespace
+
+void revealItem(QQuickItem* item)
+{
+    for (QQuickItem* view = item ? item->parentItem() : nullptr; view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QRectF place = item->mapRectToItem(view, QRectF(QPointF(), item->size()));
+        // What is larger than the view has no place to be scrolled to.
+        if (place.height() > view->height() || place.width() > view->width())
+            continue;
+        const auto scroll = [view](const char* property, const char* origin, const char* extent, qreal from, qreal to,
+                                   qreal room) {
+            const qreal first = view->property(origin).toReal();
+            const qreal last = first + std::max<qreal>(0, view->property(extent).toReal() - room);
+            const qreal at = view->property(property).toReal();
+            const qreal shift = from < 0 ? from : std::max<qreal>(0, std::min(to - room, from));
+            view->setProperty(property, std::clamp(at + shift, first, last));
+        };
+        scroll("contentY", "originY", "contentHeight", place.top(), place.bottom(), view->height());
+        scroll("contentX", "originX", "contentWidth", place.left(), place.right(), view->width());
+    }
+}
 
 void installAccessibility()
 {

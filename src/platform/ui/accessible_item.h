@@ -1,5 +1,7 @@
 #pragma once
 
+class QQuickItem;
+
 namespace ui {
 
 /// Lets a screen reader see each item as the view means it. Qt Quick's own accessible items report no item as
@@ -9,5 +11,8 @@ namespace ui {
 /// `accessibleRole` property and a password field its name in `accessibleName`, which Qt leaves alone. Installing it
 /// twice does nothing.
 void installAccessibility();
+
+/// Scrolls each view that holds the item so that it is in sight, as a screen reader or Tab that moves to it expects.
+void revealItem(QQuickItem* item);
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "platform/ui/stage_view.h"
 
 #include "platform/memory.h"
+#include "platform/ui/accessible_item.h"
 
 #include <QAccessible>
 #include <QDirIterator>
@@ -56,22 +57,36 @@ void layOutFromTheTop(QQuickItem& item)
     item.ensurePolished();
 }
 
+/// Whether `held` lies in a web page within `within`. The browser engine's own items have no type information, so the
+/// sanitizer stops at any call on them: only the page's view is asked.
+bool inPage(const QQuickItem& within, const QQuickItem* held)
+{
+    if (!held || (&within != held && !within.isAncestorOf(held)))
+        return false;
+    if (within.inherits("QQuickWebEngineView"))
+        return true;
+    const QList<QQuickItem*> children = within.childItems();
+    return std::ranges::any_of(children, [&](const QQuickItem* child) { return inPage(*child, held); });
+}
+
 /// The controls that Tab moves through in `within`, in the order in which a screen reader reads them, so that Tab
-/// and a reader agree: the order in which the items were declared is not the order on the screen.
+/// and a reader agree: the order in which the items were declared is not the order on the screen. A web page moves
+/// the focus through its own links.
 QList<QQuickItem*> tabStops(QQuickItem& within)
 {
     QList<QQuickItem*> stops;
     const std::function<void(QAccessibleInterface&)> walk = [&](QAccessibleInterface& node) {
         for (int index = 0; index < node.childCount(); ++index) {
             QAccessibleInterface* child = node.child(index);
-            if (!child)
+            auto* item = child ? qobject_cast<QQuickItem*>(child->object()) : nullptr;
+            if (!item)
                 continue;
-            auto* item = qobject_cast<QQuickItem*>(child->object());
             const QAccessible::State state = child->state();
-            if (item && item->activeFocusOnTab() && item->isVisible() && item->isEnabled() && !state.invisible
+            if (item->activeFocusOnTab() && item->isVisible() && item->isEnabled() && !state.invisible
                 && !state.disabled && !stops.contains(item))
                 stops.append(item);
-            walk(*child);
+            if (!item->inherits("QQuickWebEngineView"))
+                walk(*child);
         }
     };
     if (QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&within))
@@ -245,23 +260,23 @@ bool StageView::eventFilter(QObject* watched, QEvent* event)
 
 bool StageView::moveFocus(bool backwards)
 {
-    QQuickItem* const held = window() ? window()->activeFocusItem() : nullptr;
-    // Within the screen that holds the focus: a dialog keeps it to itself.
-    QQuickItem* scope = held;
-    while (scope && !qobject_cast<ScreenSlot*>(scope))
-        scope = scope->parentItem();
-    if (!scope)
-        scope = _front;
-    if (!scope)
+    QQuickWindow* const shown = window();
+    QQuickItem* const held = shown ? shown->activeFocusItem() : nullptr;
+    // What holds the focus outside the screens, such as a dropdown's options, moves it itself.
+    if (!shown || (held && held != shown->contentItem() && held != this && !isAncestorOf(held)))
         return false;
-    const QList<QQuickItem*> stops = tabStops(*scope);
+    // Through every screen that shows and takes input, the tab bar after the page; a dialog blocks what is under it.
+    if (inPage(*this, held))
+        return false;
+    const QList<QQuickItem*> stops = tabStops(*this);
     if (stops.isEmpty())
         return false;
     const auto at =
         std::ranges::find_if(stops, [&](QQuickItem* stop) { return stop == held || stop->isAncestorOf(held); });
     const qsizetype index = at == stops.end() ? (backwards ? 0 : -1) : at - stops.begin();
-    const qsizetype next = (index + (backwards ? -1 : 1) + stops.size()) % stops.size();
-    stops[next]->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem* const next = stops[(index + (backwards ? -1 : 1) + stops.size()) % stops.size()];
+    next->forceActiveFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    revealItem(next);
     return true;
 }
 
@@ -347,7 +362,7 @@ void StageView::focusFront(ScreenSlot& front)
     // A screen that was covered gets back the control that had the focus, such as the one that opened the dialog
     // over it. One that comes to the front gives it to its first control, once its view has one to give it to.
     QQuickItem* const held = window() ? window()->activeFocusItem() : nullptr;
-    if (!arrived || !held || (held != &front && held->activeFocusOnTab()))
+    if (!arrived || !held || (held != &front && (inPage(front, held) || held->activeFocusOnTab())))
         return;
     // The first in the order in which Tab moves and a screen reader reads.
     if (const QList<QQuickItem*> stops = tabStops(front); !stops.isEmpty()) {
