@@ -3,8 +3,8 @@
 import re
 import time
 
-from screenreader import (App, DEMO_MOBILE, DEMO_PASSWORD, Failure, Journey, Listener, main, pass_welcome, pyatspi,
-                          sign_in)
+from screenreader import (App, DEMO_MOBILE, DEMO_PASSWORD, PRESSABLE, Failure, Journey, Listener, main, pass_welcome,
+                          pyatspi, sign_in)
 
 
 def masked_password(app):
@@ -57,6 +57,8 @@ def home_reads_in_order(app):
     """Home reads its header, then the ladder level by level with each reward after its own level, then the key shop
     and Play, and the tab bar last."""
     app.scroll_to("Buy Bronze keys", pyatspi.ROLE_PUSH_BUTTON)
+    # To the road's foot, where it rests: on the way there the road passes under Play.
+    app.wheel(app.find("Ladder", pyatspi.ROLE_PANEL), 10)
     # The top of the road is scrolled out of sight: there to move to, but not showing.
     top = app.every_node(re.compile(r"Level 22, .*"), pyatspi.ROLE_PUSH_BUTTON)
     if not top or any(n.has(pyatspi.STATE_SHOWING) for n in top):
@@ -76,6 +78,25 @@ def home_reads_in_order(app):
     if not shop or min(shop) < last_level or names.index("Play") < max(shop) or min(tabs) < names.index("Play") \
             or max(tabs) != len(names) - 1:
         raise Failure(f"Home reads {names}")
+
+
+def tab_follows_the_reading(app):
+    """Tab goes through Home's controls in the order in which a screen reader reads them, round to the first, and
+    Shift+Tab goes back."""
+    # What is scrolled out of sight too: Tab brings it into sight.
+    stops = [n.name for n in app.every_node() if n.has(pyatspi.STATE_FOCUSABLE) and n.has(pyatspi.STATE_SENSITIVE)
+             and n.role in PRESSABLE]
+    if len(stops) != len(set(stops)) or stops[0] != "Profile" or stops[-1] != "More":
+        raise Failure(f"Home offers the keyboard {stops}")
+    app.scroll_to("Profile", pyatspi.ROLE_PUSH_BUTTON)
+    reached = [app.focused(name="Profile").name]
+    for key in ["Tab"] * len(stops) + ["shift+Tab"] * 2:
+        app.keys(key)
+        reached.append(app.focused_anywhere(other_than=reached[-1]).name)
+    wanted = stops + [stops[0], stops[-1], stops[-2]]
+    if reached != wanted:
+        raise Failure("Tab and Shift+Tab reach " + ", ".join(
+            f"{got!r} for {want!r}" for got, want in zip(reached, wanted) if got != want))
 
 
 def focus_follows(app):
@@ -138,6 +159,8 @@ def journey():
         pass_welcome(app)
         home_reads_in_order(app)
         j.step("Home reads its header, its ladder level by level, the key shop, Play and the tab bar")
+        tab_follows_the_reading(app)
+        j.step("Tab and Shift+Tab move through Home in the order in which it is read")
         focus_follows(app)
         j.step("the focus follows each change of screen")
 

@@ -270,6 +270,18 @@ class App:
                               f"{' as ' + repr(name) if name else ''}; it is on {held}")
             time.sleep(0.1)
 
+    def focused_anywhere(self, other_than=None, timeout=5):
+        """The node that holds the focus, showing or scrolled out of sight, once it is not the one named
+        `other_than`."""
+        deadline = time.monotonic() + timeout
+        while True:
+            found = [n for n in self.every_node() if n.has(pyatspi.STATE_FOCUSED) and n.name != other_than]
+            if found:
+                return found[-1]
+            if time.monotonic() > deadline:
+                raise Failure(f"the focus did not move on from {other_than!r}")
+            time.sleep(0.05)
+
     def settled(self, timeout=5):
         """The showing nodes once two walks in a row see them in the same places: a walk reads one node after
         another, so a page that still slides in would seem to come apart."""
@@ -394,6 +406,13 @@ class App:
     def back(self):
         self.keys("Escape")
 
+    def wheel(self, node, clicks):
+        """Turns the mouse wheel over a node, down for clicks above nought, as a user scrolls a view to its end."""
+        x, y, w, h = node.box
+        wx, wy, _, _ = self.window_box()
+        subprocess.run(["xdotool", "mousemove", "--window", self.x_window(), str(x - wx + w // 2), str(y - wy + h // 2),
+                        "click", "--repeat", str(abs(clicks)), "--delay", "30", "5" if clicks > 0 else "4"], check=True)
+
     def text_of(self, node):
         try:
             text = node.acc.queryText()
@@ -404,8 +423,14 @@ class App:
     def scroll_to(self, name, role=None, timeout=15):
         """Brings a control into view the way a screen reader does, by focusing it."""
         for node in self.every_node(name, role):
+            # What is wholly out of sight has no box on the screen, so no component to grab the focus through.
             try:
-                node.acc.queryComponent().grabFocus()
+                action = node.acc.queryAction()
+                names = [action.getName(index) for index in range(action.nActions)]
+                if "SetFocus" in names:
+                    action.doAction(names.index("SetFocus"))
+                else:
+                    node.acc.queryComponent().grabFocus()
             except Exception:
                 pass
         return self.find(name, role, timeout=timeout)

@@ -71,7 +71,8 @@ bool inPage(const QQuickItem& within, const QQuickItem* held)
 
 /// The controls that Tab moves through in `within`, in the order in which a screen reader reads them, so that Tab
 /// and a reader agree: the order in which the items were declared is not the order on the screen. A web page moves
-/// the focus through its own links.
+/// the focus through its own links. The walk starts from the window, as an item that a reader does not see itself,
+/// such as a screen's slot, has no node of its own.
 QList<QQuickItem*> tabStops(QQuickItem& within)
 {
     QList<QQuickItem*> stops;
@@ -79,17 +80,18 @@ QList<QQuickItem*> tabStops(QQuickItem& within)
         for (int index = 0; index < node.childCount(); ++index) {
             QAccessibleInterface* child = node.child(index);
             auto* item = child ? qobject_cast<QQuickItem*>(child->object()) : nullptr;
-            if (!item)
+            const bool inside = item && within.isAncestorOf(item);
+            if (!inside && (!item || !item->isAncestorOf(&within)))
                 continue;
             const QAccessible::State state = child->state();
-            if (item->activeFocusOnTab() && item->isVisible() && item->isEnabled() && !state.invisible
+            if (inside && item->activeFocusOnTab() && item->isVisible() && item->isEnabled() && !state.invisible
                 && !state.disabled && !stops.contains(item))
                 stops.append(item);
             if (!item->inherits("QQuickWebEngineView"))
                 walk(*child);
         }
     };
-    if (QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&within))
+    if (QAccessibleInterface* top = within.window() ? QAccessible::queryAccessibleInterface(within.window()) : nullptr)
         walk(*top);
     return stops;
 }
