@@ -27,6 +27,13 @@ def journey():
             if heading == "Deposit Limit" and [n.name for n in nodes if n.name.startswith("Per ") or n.name == "No limit"] \
                     != ["Per 24 hours", "No limit", "Per 7 days", "No limit", "Per 30 days", "No limit"]:
                 raise Failure(f"Deposit Limit reads {[n.name for n in nodes]}")
+            # The break that a fresh form would start is one day long, and its day reads as chosen.
+            if heading == "Take a Break":
+                app.press("Next")
+                chosen = [n.name for n in app.check_screen("Take a Break's days")
+                          if n.role == pyatspi.ROLE_RADIO_BUTTON and n.has(pyatspi.STATE_CHECKED)]
+                if chosen != ["1 Day"]:
+                    raise Failure(f"Take a Break reads {chosen} as chosen")
             app.picture(heading)
             j.step(f"{heading} is laid out")
 
