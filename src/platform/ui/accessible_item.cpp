@@ -393,6 +393,21 @@ public:
         return innerText()->attributes(offset, start, end);
     }
 
+    /// What is on the screen, rows in the order in which they are read. Qt's list keeps what is hidden.
+    QList<QAccessibleInterface*> shownChildren() const
+    {
+        QList<QAccessibleInterface*> children;
+        for (int index = 0, count = _inner->childCount(); index < count; ++index) {
+            QAccessibleInterface* child = _inner->child(index);
+            if (child && !child->state().invisible)
+                children.append(child);
+        }
+        ReadingOrder order(_item);
+        for (QAccessibleInterface* child : std::as_const(children))
+            order.add(child);
+        return order.read();
+    }
+
 private:
     QAccessibleTextInterface* innerText() const { return _inner->textInterface(); }
 
@@ -412,21 +427,6 @@ private:
         *start = 0;
         *end = int(shown.size());
         return shown;
-    }
-
-    /// What is on the screen, rows in the order in which they are read. Qt's list keeps what is hidden.
-    QList<QAccessibleInterface*> shownChildren() const
-    {
-        QList<QAccessibleInterface*> children;
-        for (int index = 0, count = _inner->childCount(); index < count; ++index) {
-            QAccessibleInterface* child = _inner->child(index);
-            if (child && !child->state().invisible)
-                children.append(child);
-        }
-        ReadingOrder order(_item);
-        for (QAccessibleInterface* child : std::as_const(children))
-            order.add(child);
-        return order.read();
     }
 
     QPointer<QObject> _object;
@@ -451,6 +451,16 @@ QAccessibleInterface* wrap(const QString& className, QObject* object)
 }
 
 } // namespace
+
+QList<QAccessibleInterface*> childrenInReadingOrder(QAccessibleInterface& node)
+{
+    if (const auto* ours = dynamic_cast<const AccessibleItem*>(&node))
+        return ours->shownChildren();
+    QList<QAccessibleInterface*> children;
+    for (int index = 0, count = node.childCount(); index < count; ++index)
+        children.append(node.child(index));
+    return children;
+}
 
 void revealItem(QQuickItem* item)
 {

@@ -77,8 +77,7 @@ QList<QQuickItem*> tabStops(QQuickItem& within)
 {
     QList<QQuickItem*> stops;
     const std::function<void(QAccessibleInterface&)> walk = [&](QAccessibleInterface& node) {
-        for (int index = 0; index < node.childCount(); ++index) {
-            QAccessibleInterface* child = node.child(index);
+        for (QAccessibleInterface* child : childrenInReadingOrder(node)) {
             auto* item = child ? qobject_cast<QQuickItem*>(child->object()) : nullptr;
             const bool inside = item && within.isAncestorOf(item);
             if (!inside && (!item || !item->isAncestorOf(&within)))
@@ -366,9 +365,11 @@ void StageView::focusFront(ScreenSlot& front)
     QQuickItem* const held = window() ? window()->activeFocusItem() : nullptr;
     if (!arrived || !held || (held != &front && (inPage(front, held) || held->activeFocusOnTab())))
         return;
-    // The first in the order in which Tab moves and a screen reader reads.
-    if (const QList<QQuickItem*> stops = tabStops(front); !stops.isEmpty()) {
-        stops.first()->forceActiveFocus(Qt::OtherFocusReason);
+    // The first in the order in which Tab moves and a screen reader reads, once the view has a control. The chain of
+    // focus says cheaply whether it has, as this is asked again on each frame until it does.
+    if (QQuickItem* const chained = front.nextItemInFocusChain(true); chained && front.isAncestorOf(chained)) {
+        const QList<QQuickItem*> stops = tabStops(front);
+        (stops.isEmpty() ? chained : stops.first())->forceActiveFocus(Qt::OtherFocusReason);
         return;
     }
     _front = nullptr;
