@@ -3,6 +3,7 @@
 #include "support/view_search.h"
 
 #include "core/state/kept_token.h"
+#include "platform/ui/shield.h"
 
 #include <QDir>
 #include <QPointer>
@@ -263,7 +264,8 @@ QStringList Driver::missedByTab()
             || each->inherits("QQuickTextInput") || each->inherits("QQuickTextEdit");
         // What takes no focus by design, such as a tap anywhere that closes a tooltip, is left out.
         const bool focusable = each->property("focusPolicy").toInt() != Qt::NoFocus;
-        if (control && focusable && each->isEnabled() && !each->objectName().isEmpty())
+        // Nor is what the tour's dim covers, which no tap and no key may reach.
+        if (control && focusable && each->isEnabled() && !each->objectName().isEmpty() && !ui::Shield::covers(*each))
             wanted.append(each);
     }
     // Rows that are built but scrolled away are in the chain too.

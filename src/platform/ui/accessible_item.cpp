@@ -48,13 +48,14 @@ bool isSpareRow(const QQuickItem& item)
     const auto [row, list] = rowOf(item);
     if (!row)
         return false;
-    const QRectF place = row->mapRectToItem(list, row->boundingRect());
-    if (!place.intersects(list->boundingRect()))
-        return true;
+    // A header or a footer is there while the list is, in sight or not.
     for (const char* part : {"headerItem", "footerItem"}) {
         if (list->property(part).value<QQuickItem*>() == row)
             return false;
     }
+    const QRectF place = row->mapRectToItem(list, row->boundingRect());
+    if (!place.intersects(list->boundingRect()))
+        return true;
     QQuickItem* there = nullptr;
     const QPointF centre = row->position() + row->boundingRect().center();
     QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem*, there), Q_ARG(qreal, centre.x()),

@@ -95,6 +95,38 @@ QList<QQuickItem*> tabStops(QQuickItem& within)
     return stops;
 }
 
+/// The next row of the list that holds `held`, or the one before, scrolled into sight, where Tab would otherwise leave
+/// the list for `next` past rows that are out of sight or not yet built; null where it leaves no such row behind.
+QQuickItem* rowPastSight(QQuickItem* held, const QQuickItem& next, bool backwards)
+{
+    QQuickItem* row = held;
+    QQuickItem* list = nullptr;
+    for (; row != nullptr; row = row->parentItem()) {
+        QQuickItem* content = row->parentItem();
+        list = content ? content->parentItem() : nullptr;
+        if (list && list->inherits("QQuickItemView") && list->property("contentItem").value<QQuickItem*>() == content)
+            break;
+    }
+    if (row == nullptr || list->isAncestorOf(&next))
+        return nullptr;
+    int index = -1;
+    const QPointF centre = row->position() + row->boundingRect().center();
+    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, centre.x()),
+                              Q_ARG(qreal, centre.y()));
+    const int to = index + (backwards ? -1 : 1);
+    if (index < 0 || to < 0 || to >= list->property("count").toInt())
+        return nullptr;
+    constexpr int contain = 4;
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, to), Q_ARG(int, contain));
+    QMetaObject::invokeMethod(list, "forceLayout");
+    QQuickItem* shown = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, to));
+    if (shown == nullptr || shown->activeFocusOnTab())
+        return shown;
+    const QList<QQuickItem*> stops = tabStops(*shown);
+    return stops.isEmpty() ? nullptr : backwards ? stops.last() : stops.first();
+}
+
 QUrl viewOf(const scene::Screen& screen)
 {
     for (const QMetaObject* type = screen.metaObject(); type; type = type->superClass()) {
@@ -272,10 +304,16 @@ bool StageView::moveFocus(bool backwards)
     const QList<QQuickItem*> stops = tabStops(*this);
     if (stops.isEmpty())
         return false;
-    const auto at =
-        std::ranges::find_if(stops, [&](QQuickItem* stop) { return stop == held || stop->isAncestorOf(held); });
+    // The stop that holds the focus, the innermost where one lies in another, such as a field's text in its frame.
+    auto at = stops.end();
+    for (auto stop = stops.begin(); stop != stops.end(); ++stop) {
+        if ((*stop == held || (*stop)->isAncestorOf(held)) && (at == stops.end() || (*at)->isAncestorOf(*stop)))
+            at = stop;
+    }
     const qsizetype index = at == stops.end() ? (backwards ? 0 : -1) : at - stops.begin();
-    QQuickItem* const next = stops[(index + (backwards ? -1 : 1) + stops.size()) % stops.size()];
+    QQuickItem* next = stops[(index + (backwards ? -1 : 1) + stops.size()) % stops.size()];
+    if (QQuickItem* row = rowPastSight(at == stops.end() ? nullptr : *at, *next, backwards))
+        next = row;
     next->forceActiveFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     revealItem(next);
     return true;
