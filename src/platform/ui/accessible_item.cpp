@@ -145,7 +145,12 @@ public:
             auto part = std::ranges::find(block->parts, each, &Block::item);
             block = part != block->parts.end() ? &*part : &block->parts.emplace_back(Block{each, {}, {}, nullptr});
         }
-        block->parts.append(Block{item, node->rect(), {}, node});
+        // Where it lies, cut off by no view: what is scrolled out of sight keeps its place among the rest.
+        const QRect place = item
+            ? QRectF(item->mapToGlobal(QPointF()), item->mapToGlobal(QPointF(item->width(), item->height())))
+                  .toAlignedRect()
+            : node->rect();
+        block->parts.append(Block{item, place, {}, node});
     }
 
     QList<QAccessibleInterface*> read()

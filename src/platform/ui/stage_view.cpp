@@ -95,36 +95,56 @@ QList<QQuickItem*> tabStops(QQuickItem& within)
     return stops;
 }
 
-/// The next row of the list that holds `held`, or the one before, scrolled into sight, where Tab would otherwise leave
-/// the list for `next` past rows that are out of sight or not yet built; null where it leaves no such row behind.
-QQuickItem* rowPastSight(QQuickItem* held, const QQuickItem& next, bool backwards)
+/// The row of a list that `item` is or lies in, with its list.
+std::pair<QQuickItem*, QQuickItem*> listRowOf(QQuickItem* item)
 {
-    QQuickItem* row = held;
-    QQuickItem* list = nullptr;
-    for (; row != nullptr; row = row->parentItem()) {
+    for (QQuickItem* row = item; row != nullptr; row = row->parentItem()) {
         QQuickItem* content = row->parentItem();
-        list = content ? content->parentItem() : nullptr;
+        QQuickItem* list = content ? content->parentItem() : nullptr;
         if (list && list->inherits("QQuickItemView") && list->property("contentItem").value<QQuickItem*>() == content)
-            break;
+            return {row, list};
     }
-    if (row == nullptr || list->isAncestorOf(&next))
-        return nullptr;
-    int index = -1;
-    const QPointF centre = row->position() + row->boundingRect().center();
-    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, centre.x()),
-                              Q_ARG(qreal, centre.y()));
-    const int to = index + (backwards ? -1 : 1);
-    if (index < 0 || to < 0 || to >= list->property("count").toInt())
+    return {};
+}
+
+/// The row `to` of `list`, scrolled into sight, and its first control, or its last.
+QQuickItem* stopOfRow(QQuickItem& list, int to, bool backwards)
+{
+    if (to < 0 || to >= list.property("count").toInt())
         return nullptr;
     constexpr int contain = 4;
-    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, to), Q_ARG(int, contain));
-    QMetaObject::invokeMethod(list, "forceLayout");
+    QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, to), Q_ARG(int, contain));
+    QMetaObject::invokeMethod(&list, "forceLayout");
     QQuickItem* shown = nullptr;
-    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, to));
+    QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, to));
     if (shown == nullptr || shown->activeFocusOnTab())
         return shown;
     const QList<QQuickItem*> stops = tabStops(*shown);
     return stops.isEmpty() ? nullptr : backwards ? stops.last() : stops.first();
+}
+
+int indexOfRow(QQuickItem& list, const QQuickItem& row)
+{
+    int index = -1;
+    const QPointF centre = row.position() + row.boundingRect().center();
+    QMetaObject::invokeMethod(&list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, centre.x()),
+                              Q_ARG(qreal, centre.y()));
+    return index;
+}
+
+/// Where Tab goes in a list rather than to `next`, as a list shows only some of its rows: on from the list's last
+/// row in sight to its next, back from its first to the one before, and into the list at its first row, each
+/// scrolled into sight. Null where Tab goes to `next`.
+QQuickItem* rowPastSight(QQuickItem* held, QQuickItem& next, bool backwards)
+{
+    if (const auto [row, list] = listRowOf(held); row != nullptr && !list->isAncestorOf(&next)) {
+        const int index = indexOfRow(*list, *row);
+        return index < 0 ? nullptr : stopOfRow(*list, index + (backwards ? -1 : 1), backwards);
+    }
+    if (const auto [row, list] = listRowOf(&next);
+        row != nullptr && !backwards && !list->isAncestorOf(held) && indexOfRow(*list, *row) > 0)
+        return stopOfRow(*list, 0, false);
+    return nullptr;
 }
 
 QUrl viewOf(const scene::Screen& screen)
@@ -312,7 +332,10 @@ bool StageView::moveFocus(bool backwards)
     }
     const qsizetype index = at == stops.end() ? (backwards ? 0 : -1) : at - stops.begin();
     QQuickItem* next = stops[(index + (backwards ? -1 : 1) + stops.size()) % stops.size()];
-    if (QQuickItem* row = rowPastSight(at == stops.end() ? nullptr : *at, *next, backwards))
+    // Only a row that a screen reader cannot yet move to, one that the list has put aside or not built; the others
+    // come in their order.
+    if (QQuickItem* row = rowPastSight(at == stops.end() ? nullptr : *at, *next, backwards);
+        row && !stops.contains(row))
         next = row;
     next->forceActiveFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     revealItem(next);
