@@ -297,9 +297,11 @@ QStringList Driver::missedByTab()
         before->forceActiveFocus();
     settle();
     QStringList missed;
-    // A carousel that follows the focus builds some of its items anew, and what it took apart was not missed.
+    // A carousel that follows the focus builds some of its items anew, and what it took apart was not missed; nor was
+    // a row that a list scrolled by Tab has put aside to use again.
+    const QList<QQuickItem*> stillShown = view::shownItems(root());
     for (const QPointer<QQuickItem>& each : std::as_const(wanted)) {
-        if (each && !reached.contains(each))
+        if (each && !reached.contains(each) && stillShown.contains(each.data()))
             missed.append(each->objectName());
     }
     return missed;

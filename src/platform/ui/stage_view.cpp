@@ -107,20 +107,22 @@ std::pair<QQuickItem*, QQuickItem*> listRowOf(QQuickItem* item)
     return {};
 }
 
-/// The row `to` of `list`, scrolled into sight, and its first control, or its last.
+/// The first control of the row `to` of `list`, or its last, scrolled into sight; a row without one is passed over
+/// for the next in that direction.
 QQuickItem* stopOfRow(QQuickItem& list, int to, bool backwards)
 {
-    if (to < 0 || to >= list.property("count").toInt())
-        return nullptr;
     constexpr int contain = 4;
-    QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, to), Q_ARG(int, contain));
-    QMetaObject::invokeMethod(&list, "forceLayout");
-    QQuickItem* shown = nullptr;
-    QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, to));
-    if (shown == nullptr || shown->activeFocusOnTab())
-        return shown;
-    const QList<QQuickItem*> stops = tabStops(*shown);
-    return stops.isEmpty() ? nullptr : backwards ? stops.last() : stops.first();
+    for (const int count = list.property("count").toInt(); to >= 0 && to < count; to += backwards ? -1 : 1) {
+        QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, to), Q_ARG(int, contain));
+        QMetaObject::invokeMethod(&list, "forceLayout");
+        QQuickItem* shown = nullptr;
+        QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, to));
+        if (shown != nullptr && shown->activeFocusOnTab())
+            return shown;
+        if (const QList<QQuickItem*> stops = shown ? tabStops(*shown) : QList<QQuickItem*>(); !stops.isEmpty())
+            return backwards ? stops.last() : stops.first();
+    }
+    return nullptr;
 }
 
 int indexOfRow(QQuickItem& list, const QQuickItem& row)
@@ -139,7 +141,8 @@ QQuickItem* rowPastSight(QQuickItem* held, QQuickItem& next, bool backwards)
 {
     if (const auto [row, list] = listRowOf(held); row != nullptr && !list->isAncestorOf(&next)) {
         const int index = indexOfRow(*list, *row);
-        return index < 0 ? nullptr : stopOfRow(*list, index + (backwards ? -1 : 1), backwards);
+        if (QQuickItem* stop = index < 0 ? nullptr : stopOfRow(*list, index + (backwards ? -1 : 1), backwards))
+            return stop;
     }
     if (const auto [row, list] = listRowOf(&next);
         row != nullptr && !backwards && !list->isAncestorOf(held) && indexOfRow(*list, *row) > 0)
