@@ -57,12 +57,12 @@ def journey():
         app.check_screen("cricket matches again")
         j.step("the match list shows each sport's matches, in order")
 
-        app.press("Play")
+        app.press(re.compile(r"Play, .* vs .*"))
         app.find("Levels")
         app.check_screen("contest levels")
         j.step("a match opens its contest levels")
 
-        app.press("Join")
+        app.press("Join, Level 1")
         app.find("Create Team", pyatspi.ROLE_HEADING)
         app.check_screen("team builder")
         pick_team(app, CRICKET)

@@ -3,8 +3,8 @@
 import re
 import time
 
-from screenreader import (App, DEMO_MOBILE, DEMO_PASSWORD, Failure, Journey, Listener, main, pass_welcome, pyatspi,
-                          sign_in)
+from screenreader import (App, DEMO_MOBILE, DEMO_PASSWORD, PRESSABLE, Failure, Journey, Listener, main, pass_welcome,
+                          pyatspi, sign_in)
 
 
 def masked_password(app):
@@ -53,28 +53,82 @@ def tour_holds_the_screen(app):
     app.wait_gone("Climb the ladder", pyatspi.ROLE_DIALOG)
 
 
+def home_reads_in_order(app):
+    """Home reads its header, then the ladder level by level with each reward after its own level, then the key shop
+    and Play, and the tab bar last."""
+    app.scroll_to("Buy Bronze keys", pyatspi.ROLE_PUSH_BUTTON)
+    # To the road's foot, where it rests: on the way there the road passes under Play.
+    app.wheel(app.find("Ladder", pyatspi.ROLE_PANEL), 10)
+    # The top of the road is scrolled out of sight: there to move to, but not showing.
+    top = app.every_node(re.compile(r"Level 22, .*"), pyatspi.ROLE_PUSH_BUTTON)
+    if not top or any(n.has(pyatspi.STATE_SHOWING) for n in top):
+        raise Failure(f"Level 22 out of sight reads as {top and top[0].states.getStates()}")
+    read = [n for n in app.check_screen("home") if n.role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PAGE_TAB)]
+    names = [n.name for n in read]
+    order = []
+    for name in names:
+        level = re.match(r"Level (\d+),", name) or re.match(r"(?:Winning|Losing|Redeem at) level (\d+)", name)
+        if level:
+            order.append(int(level.group(1)))
+    if not order or order != sorted(order) or names[0] != "Profile":
+        raise Failure(f"Home reads {names}")
+    last_level = max(i for i, name in enumerate(names) if re.match(r"(Level|Winning|Losing|Redeem at) ", name))
+    shop = [i for i, name in enumerate(names) if re.match(r"Buy \w+ keys", name)]
+    tabs = [i for i, n in enumerate(read) if n.role == pyatspi.ROLE_PAGE_TAB]
+    if not shop or min(shop) < last_level or names.index("Play") < max(shop) or min(tabs) < names.index("Play") \
+            or max(tabs) != len(names) - 1:
+        raise Failure(f"Home reads {names}")
+
+
+def tab_follows_the_reading(app):
+    """Tab goes through Home's controls in the order in which a screen reader reads them, round to the first, and
+    Shift+Tab goes back."""
+    # What is scrolled out of sight too: Tab brings it into sight.
+    stops = [n.name for n in app.every_node() if n.has(pyatspi.STATE_FOCUSABLE) and n.has(pyatspi.STATE_SENSITIVE)
+             and n.role in PRESSABLE]
+    if len(stops) != len(set(stops)) or stops[0] != "Profile" or stops[-1] != "More":
+        raise Failure(f"Home offers the keyboard {stops}")
+    app.scroll_to("Profile", pyatspi.ROLE_PUSH_BUTTON)
+    reached = [app.focused(name="Profile").name]
+    for key in ["Tab"] * len(stops) + ["shift+Tab"] * 2:
+        app.keys(key)
+        reached.append(app.focused_anywhere(other_than=reached[-1]).name)
+    wanted = stops + [stops[0], stops[-1], stops[-2]]
+    if reached != wanted:
+        raise Failure("Tab and Shift+Tab reach " + ", ".join(
+            f"{got!r} for {want!r}" for got, want in zip(reached, wanted) if got != want))
+
+
 def focus_follows(app):
     """Each change of screen gives the new screen the focus; a dialog takes it and gives it back to its opener."""
     app.press("Play")
     app.find("Upcoming")
     if app.focused().name == "Play":
         raise Failure("the focus stayed on Home's Play")
-    app.press("Play", pyatspi.ROLE_PUSH_BUTTON)
+    app.press(re.compile(r"Play, .* vs .*"))
     app.find("Levels")
-    if app.focused().name == "Play":
+    if app.focused().name.startswith("Play, "):
         raise Failure("the focus stayed on the match list's Play")
     app.back()
     app.find("Upcoming")
     app.press("Home")
     app.find("Find a match")
 
-    app.scroll_to("Redeem at level 13")
-    app.press("Redeem at level 13")
-    dialog = app.find(re.compile(".*"), pyatspi.ROLE_DIALOG)
+    app.press("Wallet")
+    app.find("Total balance")
+    app.check_screen("wallet")
+    app.press("Transaction History")
+    app.find("Transaction History", pyatspi.ROLE_HEADING)
+    app.focused()
+    app.check_screen("transaction history")
+    app.press("Filter")
+    dialog = app.find(re.compile(".+"), pyatspi.ROLE_DIALOG)
     app.focused(within=dialog)
     app.back()
     app.wait_gone(dialog.name, pyatspi.ROLE_DIALOG)
-    app.focused(name="Redeem at level 13")
+    app.focused(name="Filter")
+    app.back()
+    app.find("Total balance")
 
 
 def page_is_read(app):
@@ -103,6 +157,10 @@ def journey():
         j.step("the tour holds the focus, and nothing under it can be pressed")
 
         pass_welcome(app)
+        home_reads_in_order(app)
+        j.step("Home reads its header, its ladder level by level, the key shop, Play and the tab bar")
+        tab_follows_the_reading(app)
+        j.step("Tab and Shift+Tab move through Home in the order in which it is read")
         focus_follows(app)
         j.step("the focus follows each change of screen")
 

@@ -262,6 +262,18 @@ class App:
                               f"{' as ' + repr(name) if name else ''}; it is on {held}")
             time.sleep(0.1)
 
+    def focused_anywhere(self, other_than=None, timeout=5):
+        """The node that holds the focus, showing or scrolled out of sight, once it is not the one named
+        `other_than`."""
+        deadline = time.monotonic() + timeout
+        while True:
+            found = [n for n in self.every_node() if n.has(pyatspi.STATE_FOCUSED) and n.name != other_than]
+            if found:
+                return found[-1]
+            if time.monotonic() > deadline:
+                raise Failure(f"the focus did not move on from {other_than!r}")
+            time.sleep(0.05)
+
     def settled(self, timeout=5):
         """The showing nodes once two walks in a row see them in the same places: a walk reads one node after
         another, so a page that still slides in would seem to come apart."""
@@ -331,7 +343,8 @@ class App:
             time.sleep(0.1)
 
     def press(self, name, role=None, timeout=15, index=0):
-        node = self.enabled(name, role, timeout, index)
+        # What can be pressed, not a text of the same name.
+        node = self.enabled(name, role or PRESSABLE, timeout, index)
         action = node.acc.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         for wanted in ("Press", "press", "Toggle", "toggle", "SetFocus", "setFocus"):
@@ -385,6 +398,13 @@ class App:
     def back(self):
         self.keys("Escape")
 
+    def wheel(self, node, clicks):
+        """Turns the mouse wheel over a node, down for clicks above nought, as a user scrolls a view to its end."""
+        x, y, w, h = node.box
+        wx, wy, _, _ = self.window_box()
+        subprocess.run(["xdotool", "mousemove", "--window", self.x_window(), str(x - wx + w // 2), str(y - wy + h // 2),
+                        "click", "--repeat", str(abs(clicks)), "--delay", "30", "5" if clicks > 0 else "4"], check=True)
+
     def text_of(self, node):
         try:
             text = node.acc.queryText()
@@ -394,9 +414,15 @@ class App:
 
     def scroll_to(self, name, role=None, timeout=15):
         """Brings a control into view the way a screen reader does, by focusing it."""
-        for node in self.find_all(name, role):
+        for node in self.every_node(name, role):
+            # What is wholly out of sight has no box on the screen, so no component to grab the focus through.
             try:
-                node.acc.queryComponent().grabFocus()
+                action = node.acc.queryAction()
+                names = [action.getName(index) for index in range(action.nActions)]
+                if "SetFocus" in names:
+                    action.doAction(names.index("SetFocus"))
+                else:
+                    node.acc.queryComponent().grabFocus()
             except Exception:
                 pass
         return self.find(name, role, timeout=timeout)
@@ -441,6 +467,8 @@ class App:
                 if ay + ah <= by + SLACK and min(ax + aw, bx + bw) - max(ax, bx) > SLACK:
                     problems.append(f"a list reads {after} after {before}")
         problems += self.check_layout(nodes, label)
+        problems += self.reading_order_problems(nodes)
+        problems += self.indistinguishable(nodes)
         if problems:
             raise Failure(f"screen {label or self.step}:\n" + "\n".join(problems))
         return nodes
@@ -457,6 +485,38 @@ class App:
                 problems += dropped(nodes, seen[key][1], self.width)
             seen.setdefault(key, (self.width, texts_of(nodes)))
         return problems
+
+    def reading_order_problems(self, nodes):
+        """What a screen reader reads out of the order in which the screen shows it: a line from left to right, and
+        the tab bar last."""
+        problems = []
+        read = [n for n in nodes if n.role in PRESSABLE | FIELDS | TEXTS and n.box and n.box[2] > 0 and n.box[3] > 0
+                and n.name.strip()]
+        # The road winds, and is read by its levels, which Home's own check holds it to.
+        read = [n for n in read if not any(a.role == pyatspi.ROLE_PANEL and a.name == "Ladder" for a in ancestors(n))]
+        for before, after in zip(read, read[1:]):
+            if layer(before) is not layer(after):
+                continue
+            bx, by, bw, bh = before.box
+            ax, ay, aw, ah = after.box
+            shared = min(by + bh, ay + ah) - max(by, ay)
+            if shared > min(bh, ah) * 2 / 3 and ax + aw <= bx + SLACK:
+                problems.append(f"{after} is read after {before}, which lies right of it on its line")
+        wx, wy, ww, wh = self.window_box()
+        bar = [i for i, n in enumerate(read) if n.role == pyatspi.ROLE_PAGE_TAB and n.box[1] >= wy + wh - 100]
+        if bar:
+            after = [n for n in read[bar[-1] + 1:] if layer(n) is layer(read[bar[-1]])]
+            if after:
+                problems.append(f"the tab bar is read before {after[0]}")
+        return problems
+
+    def indistinguishable(self, nodes):
+        """Controls of one layer that share a name, which a screen reader user cannot tell apart."""
+        named = {}
+        for node in nodes:
+            if node.role in PRESSABLE | FIELDS and node.name.strip() and self._inside(node):
+                named.setdefault((id(layer(node)), node.name), []).append(node)
+        return [f"{len(same)} controls read as {same[0].name!r}: {same}" for same in named.values() if len(same) > 1]
 
     # Pictures and size
 

@@ -3,6 +3,7 @@
 #include "support/view_search.h"
 
 #include "core/state/kept_token.h"
+#include "platform/ui/shield.h"
 
 #include <QDir>
 #include <QPointer>
@@ -257,11 +258,14 @@ QStringList Driver::missedByTab()
     // An open popup rightly keeps the focus to itself.
     if (front == nullptr || std::ranges::any_of(shown, [](auto* each) { return each->inherits("QQuickPopupItem"); }))
         return {};
-    QList<QQuickItem*> wanted;
+    QList<QPointer<QQuickItem>> wanted;
     for (QQuickItem* each : view::shownItems(*front)) {
         const bool control = each->activeFocusOnTab() || each->inherits("QQuickAbstractButton")
             || each->inherits("QQuickTextInput") || each->inherits("QQuickTextEdit");
-        if (control && each->isEnabled() && !each->objectName().isEmpty())
+        // What takes no focus by design, such as a tap anywhere that closes a tooltip, is left out.
+        const bool focusable = each->property("focusPolicy").toInt() != Qt::NoFocus;
+        // Nor is what the tour's dim covers, which no tap and no key may reach.
+        if (control && focusable && each->isEnabled() && !each->objectName().isEmpty() && !ui::Shield::covers(*each))
             wanted.append(each);
     }
     // Rows that are built but scrolled away are in the chain too.
@@ -279,10 +283,13 @@ QStringList Driver::missedByTab()
 
     QPointer<QQuickItem> before = window.activeFocusItem();
     QSet<QQuickItem*> reached;
-    for (qsizetype press = 0; press < stops + 4; ++press) {
+    // Once round the chain, which grows as a carousel that follows the focus builds its next items.
+    for (qsizetype press = 0; press < 4 * stops + 4; ++press) {
         QTest::keyClick(&window, Qt::Key_Tab);
         for (QQuickItem* at = window.activeFocusItem(); at != nullptr; at = at->parentItem())
             reached.insert(at);
+        if (press >= stops + 4 && before && window.activeFocusItem() == before)
+            break;
     }
     if (QQuickItem* last = window.activeFocusItem(); last != nullptr && last != before)
         last->setFocus(false);
@@ -290,8 +297,11 @@ QStringList Driver::missedByTab()
         before->forceActiveFocus();
     settle();
     QStringList missed;
-    for (QQuickItem* each : wanted) {
-        if (!reached.contains(each))
+    // A carousel that follows the focus builds some of its items anew, and what it took apart was not missed; nor was
+    // a row that a list scrolled by Tab has put aside to use again.
+    const QList<QQuickItem*> stillShown = view::shownItems(root());
+    for (const QPointer<QQuickItem>& each : std::as_const(wanted)) {
+        if (each && !reached.contains(each) && stillShown.contains(each.data()))
             missed.append(each->objectName());
     }
     return missed;

@@ -103,14 +103,63 @@ void scrollIntoSight(QQuickItem& item)
     }
 }
 
-bool isInARow(const QQuickItem* item)
+/// Whether the item is a row of a list.
+bool isARow(const QQuickItem* item)
 {
-    for (; item != nullptr && item->parentItem() != nullptr; item = item->parentItem()) {
-        const QQuickItem* list = item->parentItem()->parentItem();
-        if (list != nullptr && list->inherits("QQuickItemView"))
+    const QQuickItem* list = item && item->parentItem() ? item->parentItem()->parentItem() : nullptr;
+    return list != nullptr && list->inherits("QQuickItemView")
+        && list->property("contentItem").value<QQuickItem*>() == item->parentItem();
+}
+
+bool readsInPlaceOrder(const QQuickItem* item)
+{
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item->property("readsInPlaceOrder").toBool())
             return true;
     }
     return false;
+}
+
+/// What a node reads out of the order in which it shows it: one part after another on its left on the same line, or
+/// after one right under it.
+template <typename Describe>
+QStringList readingOrderFaults(QAccessibleInterface& node, const Describe& describe)
+{
+    QStringList faults;
+    QAccessibleInterface* last = nullptr;
+    // What asks to be read last, such as a dialog's cross, and is read so.
+    QAccessibleInterface* readLast = nullptr;
+    for (int index = 0; index < node.childCount(); ++index) {
+        QAccessibleInterface* part = node.child(index);
+        const auto* item = part ? qobject_cast<QQuickItem*>(part->object()) : nullptr;
+        if (part == nullptr || part->state().invisible || part->rect().isEmpty() || readsInPlaceOrder(item))
+            continue;
+        if (item && item->property("readsLast").toBool()) {
+            readLast = part;
+            continue;
+        }
+        if (readLast != nullptr)
+            faults.append(describe(*part) + " is read after " + describe(*readLast) + ", which is to be read last");
+        // A dialog, a popup or a toast lies over the screen, and is read apart from it.
+        using enum QAccessible::Role;
+        if (part->role() == Dialog || part->role() == AlertMessage || (item && item->inherits("QQuickPopupItem"))) {
+            last = nullptr;
+            continue;
+        }
+        if (last != nullptr) {
+            const QRect before = last->rect();
+            const QRect after = part->rect();
+            const int sharedDown = std::min(before.bottom(), after.bottom()) - std::max(before.top(), after.top());
+            const int sharedAcross = std::min(before.right(), after.right()) - std::max(before.left(), after.left());
+            const bool line = sharedDown > std::min(before.height(), after.height()) * 2 / 3;
+            if (line && after.right() <= before.left())
+                faults.append(describe(*part) + " is read after " + describe(*last) + ", right of it on its line");
+            if (after.bottom() <= before.top() && sharedAcross > 2)
+                faults.append(describe(*part) + " is read after " + describe(*last) + ", which lies under it");
+        }
+        last = part;
+    }
+    return faults;
 }
 
 } // namespace
@@ -231,6 +280,9 @@ QStringList accessibilityFaults(QQuickWindow& window)
             : QString("%1 '%2' \"%3\"")
                   .arg(object->metaObject()->className(), object->objectName(), node.text(QAccessible::Name).left(40));
     };
+    // What a screen reader cannot tell apart: controls of one layer that share a name.
+    QHash<std::pair<const QAccessibleInterface*, QString>, int> named;
+    const QAccessibleInterface* layer = nullptr;
     const std::function<void(QAccessibleInterface*, int)> visit = [&](QAccessibleInterface* node, int depth) {
         constexpr int deepest = 96;
         if (node == nullptr || !node->isValid() || depth > deepest)
@@ -245,6 +297,12 @@ QStringList accessibilityFaults(QQuickWindow& window)
             return;
         if (actionable.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
             faults.append(describe(*node) + " has no name");
+        if (actionable.contains(node->role()) && !node->text(QAccessible::Name).trimmed().isEmpty()
+            && ++named[{layer, node->text(QAccessible::Name)}] == 2)
+            faults.append(describe(*node) + " shares its name with another control");
+        const QAccessibleInterface* const outer = layer;
+        if (node->role() == QAccessible::Dialog || node->role() == QAccessible::AlertMessage)
+            layer = node;
         if (const auto* item = qobject_cast<QQuickItem*>(object)) {
             if (const QVariant role = item->property("accessibleRole"); role.isValid() && role.toInt() != node->role())
                 faults.append(describe(*node) + QString(" reads as role %1").arg(node->role()));
@@ -262,7 +320,7 @@ QStringList accessibilityFaults(QQuickWindow& window)
         QRect lastRow;
         for (int child = 0; child < node->childCount(); ++child) {
             QAccessibleInterface* row = node->child(child);
-            if (row == nullptr || !isInARow(qobject_cast<QQuickItem*>(row->object())) || row->state().invisible)
+            if (row == nullptr || !isARow(qobject_cast<QQuickItem*>(row->object())) || row->state().invisible)
                 continue;
             const QRect place = row->rect();
             if (!lastRow.isNull()
@@ -270,8 +328,10 @@ QStringList accessibilityFaults(QQuickWindow& window)
                 faults.append(describe(*row) + " lies over or before the row read before it");
             lastRow = place;
         }
+        faults += readingOrderFaults(*node, describe);
         for (int child = 0; child < node->childCount(); ++child)
             visit(node->child(child), depth + 1);
+        layer = outer;
     };
     visit(QAccessible::queryAccessibleInterface(&window), 0);
     return faults;

@@ -8,6 +8,8 @@ DialogPage {
 
     required property PopUpManager screen
 
+    Accessible.name: screen.popUp_msg.text
+
     // Enter takes the way out that changes nothing, where there is one.
     Keys.onReturnPressed: (screen.Button_Close.visible ? screen.Button_Close : screen.Button_Yes).click()
 

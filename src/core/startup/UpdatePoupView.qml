@@ -9,6 +9,7 @@ DialogPage {
     required property UpdatePoup screen
 
     close: screen.btn_close
+    Accessible.name: screen.m_downloadMessagePanel.visible ? "Installing the update" : "Update available"
 
     Section {
         visible: !root.screen.m_downloadMessagePanel.visible

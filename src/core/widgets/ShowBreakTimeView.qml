@@ -8,6 +8,8 @@ DialogPage {
 
     required property ShowBreakTime screen
 
+    Accessible.name: "You are on a break"
+
     Intro { icon: "self_improvement"; title: "You are on a break"; text: "Buying keys, joining and deposits open again in" }
 
     RowLayout {

@@ -9,6 +9,7 @@ DialogPage {
     required property ConfirmationJoinContest screen
 
     close: screen.btn_close
+    Accessible.name: screen.join_level.text
 
     Rectangle {
         Layout.alignment: Qt.AlignHCenter

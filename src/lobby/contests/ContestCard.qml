@@ -9,6 +9,9 @@ Rectangle {
     required property int index
     required property var modelData
     readonly property var card: modelData
+    // What its controls act on, which a screen reader says after their names.
+    readonly property string about: `contest ${index + 1}, ${card.own.team_Name} against `
+                                    + (card.opponent.present ? card.opponent.team_Name : "an opponent to come")
 
     signal sideTapped(bool opponent)
     signal switchTapped
@@ -25,6 +28,7 @@ Rectangle {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         text: entry.present ? entry.team_Name : "Waiting"
+        actsOn: `contest ${root.index + 1}`
         focusRadius: Theme.tileRadius
         onClicked: root.sideTapped(opponent)
 
@@ -112,6 +116,7 @@ Rectangle {
                 visible: root.card.switchable
                 iconName: "swap_horiz"
                 text: "Switch Team"
+                actsOn: root.about
                 tone: down ? Theme.muted : Theme.text
                 Layout.fillWidth: true
                 onClicked: root.switchTapped()
@@ -121,6 +126,7 @@ Rectangle {
                 visible: root.card.comparable
                 iconName: "compare_arrows"
                 text: "Compare"
+                actsOn: root.about
                 tone: down ? Theme.muted : Theme.text
                 Layout.fillWidth: true
                 onClicked: root.compareTapped()
@@ -130,6 +136,7 @@ Rectangle {
                 visible: root.card.comparable
                 iconName: "help_outline"
                 text: "Help"
+                actsOn: root.about
                 tone: down ? Theme.muted : Theme.text
                 Layout.fillWidth: true
                 onClicked: root.helpTapped()

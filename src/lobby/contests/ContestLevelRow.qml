@@ -68,6 +68,7 @@ Tappable {
             visible: root.hasKeys || root.purchasable
             small: true
             text: root.hasKeys ? "Join" : "BUY"
+            actsOn: root.level
             fill: !root.hasKeys ? "transparent" : down ? Theme.amberPressed : Theme.amber
             stroke: Theme.amber
             tone: root.hasKeys ? Theme.ink : Theme.amber

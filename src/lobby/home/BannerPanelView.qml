@@ -24,6 +24,7 @@ DialogPage {
         delegate: Column {
             id: slide
 
+            required property int index
             required property int bannerId
             required property var artwork
 
@@ -33,15 +34,28 @@ DialogPage {
                 radius: Theme.cardRadius
                 color: Theme.surface
 
-                Picture { anchors.fill: parent; pixels: slide.artwork; radius: Theme.cardRadius }
+                Picture {
+                    anchors.fill: parent
+                    pixels: slide.artwork
+                    radius: Theme.cardRadius
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: `Banner ${slide.index + 1} of ${carousel.count}`
+                }
             }
             LinkButton {
                 objectName: "m_dontShowButton"
                 width: carousel.itemWidth
                 text: "Don't show this again"
+                actsOn: `banner ${slide.index + 1}`
                 onClicked: root.screen.DontShowButton(slide.bannerId)
             }
         }
     }
-    Dots { count: carousel.count; currentIndex: carousel.currentIndex; Layout.alignment: Qt.AlignHCenter }
+    Dots {
+        count: carousel.count
+        currentIndex: carousel.currentIndex
+        label: "Banner"
+        Layout.alignment: Qt.AlignHCenter
+        onPicked: index => carousel.currentIndex = index
+    }
 }

@@ -30,6 +30,7 @@ Flickable {
 
         small: true
         topInset: 4
+        readingPlace: level * 10 + 3
         text: "Redeem"
         Accessible.name: `Redeem at level ${level}`
         fill: ready ? Theme.green : Qt.alpha(Theme.bg, 0.3)
@@ -40,6 +41,8 @@ Flickable {
     }
 
     component RewardLabel: Tappable {
+        // A win's reward, or else what a loss gives back.
+        property bool wins: true
         required property int level
         required property real centreX
         required property real centreY
@@ -52,8 +55,10 @@ Flickable {
         topInset: 4
         bottomInset: 4
         focusRadius: Theme.tileRadius
+        readingPlace: level * 10 + (wins ? 1 : 2)
         text: reads
-        Accessible.name: reads.replace("\n", "")
+        Accessible.name: amount ? `${wins ? "Winning" : "Losing"} level ${level} gives ${amount}`
+                                : `What ${wins ? "winning" : "losing"} level ${level} gives`
     }
 
     // How far the view's bottom is above the road's: a window that changes its height keeps it, as the road is
@@ -69,6 +74,10 @@ Flickable {
         heightKept = height
         contentY = Math.max(0, Math.min(contentHeight - height, contentHeight - height - aboveBottom))
     }
+    // Level by level, each with its rewards, and then the key shop.
+    readonly property bool readsInPlaceOrder: true
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Ladder"
     contentHeight: 1280
     clip: true
     pixelAligned: true
@@ -123,16 +132,22 @@ Flickable {
             iconFamily: Theme.iconFamily
         }
     }
+    // A tap anywhere closes the tooltip; a screen reader, which would find this over every control, presses the
+    // tooltip itself.
     Tappable {
         control: root.home.btnexit_tootltip
         width: root.width
         height: root.contentHeight
         visible: root.home.message_tooltip.visible
+        focusPolicy: Qt.NoFocus
         text: "Close the tooltip"
+        Accessible.ignored: true
     }
 
     Column {
         id: trophy
+
+        readonly property real readingPlace: 230
 
         x: Math.round((root.width - width) / 2)
         y: 38
@@ -201,13 +216,14 @@ Flickable {
         level: 13
         ready: root.home.keysAtLevel13
     }
-    BuyPill { y: 1214; width: root.pillWidth; group: 0; control: root.home.brounz_Key_Purchase }
-    BuyPill { y: 1092; width: root.pillWidth; group: 1; control: root.home.silver_Key_Purchase }
-    BuyPill { id: goldPill; y: 852; width: root.pillWidth; group: 2; control: root.home.gold_Key_Purchase }
+    BuyPill { y: 1214; width: root.pillWidth; group: 0; readingPlace: 1000; control: root.home.brounz_Key_Purchase }
+    BuyPill { y: 1092; width: root.pillWidth; group: 1; readingPlace: 1001; control: root.home.silver_Key_Purchase }
+    BuyPill { id: goldPill; y: 852; width: root.pillWidth; group: 2; readingPlace: 1002; control: root.home.gold_Key_Purchase }
     IconButton {
         x: Math.round(354 * root.stretch - width / 2)
         y: 972
         control: root.home.uTurnBtn
+        readingPlace: 75
         iconName: "u_turn_left"
         size: 22
         text: "What if I lose?"
@@ -254,6 +270,7 @@ Flickable {
                 model: root.home.m_looseTextList.model
 
                 RewardLabel {
+                    wins: false
                     x: Math.round(centreX * root.stretch) - (joined ? 0 : width / 2)
                     onClicked: root.home.PrizeToolTipShow(level)
                 }

@@ -12,6 +12,7 @@ Item {
     required property int held
     required property int used
     required property Home home
+    readonly property real readingPlace: level * 10
 
     Tappable {
         objectName: "disc"

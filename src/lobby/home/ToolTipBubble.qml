@@ -21,6 +21,8 @@ Rectangle {
     radius: Theme.controlRadius
     color: Theme.sideA
     Accessible.role: Accessible.ToolTip
+    Accessible.name: control.title_text.text
+    Accessible.description: control.message_text.text
     Accessible.onPressAction: root.tapped()
 
     Rectangle {

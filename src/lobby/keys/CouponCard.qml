@@ -32,6 +32,7 @@ Card {
             small: true
             accent: Theme.amber
             text: "Apply"
+            actsOn: root.code
             usable: root.usable
             onClicked: root.applied()
         }

@@ -135,6 +135,7 @@ ScreenPage {
                             width: (parent.width - 4) / 2
                             anchors.verticalCenter: parent.verticalCenter
                             player: pair.own
+                            actsOn: `${section.heading.text}, your team`
                             onClicked: root.screen.ShowPoints(section.list, pair.index, false)
                         }
                         Side {
@@ -144,6 +145,7 @@ ScreenPage {
                             width: (parent.width - 4) / 2
                             anchors.verticalCenter: parent.verticalCenter
                             player: pair.opponent
+                            actsOn: `${section.heading.text}, the opponent's team`
                             opponent: true
                             onClicked: root.screen.ShowPoints(section.list, pair.index, true)
                         }

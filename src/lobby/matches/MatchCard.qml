@@ -122,6 +122,7 @@ Tappable {
                 visible: root.play
                 small: true
                 text: "Play"
+                actsOn: root.text
                 onClicked: root.clicked()
             }
         }

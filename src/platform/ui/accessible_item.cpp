@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -46,13 +48,14 @@ bool isSpareRow(const QQuickItem& item)
     const auto [row, list] = rowOf(item);
     if (!row)
         return false;
-    const QRectF place = row->mapRectToItem(list, row->boundingRect());
-    if (!place.intersects(list->boundingRect()))
-        return true;
+    // A header or a footer is there while the list is, in sight or not.
     for (const char* part : {"headerItem", "footerItem"}) {
         if (list->property(part).value<QQuickItem*>() == row)
             return false;
     }
+    const QRectF place = row->mapRectToItem(list, row->boundingRect());
+    if (!place.intersects(list->boundingRect()))
+        return true;
     QQuickItem* there = nullptr;
     const QPointF centre = row->position() + row->boundingRect().center();
     QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem*, there), Q_ARG(qreal, centre.x()),
@@ -90,6 +93,135 @@ std::optional<QString> maskedText(const QObject* object)
         return std::nullopt;
     return object->property("displayText").toString();
 }
+
+/// Whether the item lies wholly out of the part of a view that is scrolled into sight, such as under a page's header.
+bool isOutOfSight(const QQuickItem& item, bool holdsOthers)
+{
+    // A text's bounding box is that of its text, which an empty field has none of. What holds others shows while any
+    // of it does; what holds nothing, while more than half of it does.
+    const QRectF place =
+        item.mapRectToScene(QRectF(0, 0, std::max<qreal>(1, item.width()), std::max<qreal>(1, item.height())));
+    for (const QQuickItem* view = item.parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QRectF seen = place.intersected(view->mapRectToScene(view->boundingRect()));
+        if (holdsOthers ? seen.isEmpty() : seen.height() <= place.height() / 2 || seen.width() <= place.width() / 2)
+            return true;
+    }
+    return false;
+}
+
+/// Where `item`, or the part of `parent` that holds it, asks to be read among its siblings.
+double readingPlaceOf(const QQuickItem* item, const QQuickItem* parent)
+{
+    for (; item && item != parent; item = item->parentItem()) {
+        if (const QVariant place = item->property("readingPlace"); place.isValid() && !std::isnan(place.toDouble()))
+            return place.toDouble();
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+/// Reads what lies side by side as a reader of the screen would: each line from left to right, and the lines from
+/// the top, where a line is what starts within the height of its first part, side by side. What an item holds is read
+/// together, so a column beside a button is read down before the button. A view that reads in an order of its own, such
+/// as a road that winds, says so with `readsInPlaceOrder` and gives each part its `readingPlace`; a part that says
+/// `readsLast` is read after all else that its parent holds.
+class ReadingOrder {
+public:
+    explicit ReadingOrder(const QQuickItem* parent)
+        : _top{parent, {}, {}, nullptr}
+    {
+    }
+
+    void add(QAccessibleInterface* node)
+    {
+        const auto* item = qobject_cast<const QQuickItem*>(node->object());
+        QList<const QQuickItem*> line;
+        for (const QQuickItem* each = item ? item->parentItem() : nullptr; each && each != _top.item;
+             each = each->parentItem())
+            line.prepend(each);
+        Block* block = &_top;
+        for (const QQuickItem* each : std::as_const(line)) {
+            auto part = std::ranges::find(block->parts, each, &Block::item);
+            block = part != block->parts.end() ? &*part : &block->parts.emplace_back(Block{each, {}, {}, nullptr});
+        }
+        // Where it lies, cut off by no view: what is scrolled out of sight keeps its place among the rest.
+        const QRect place = item
+            ? QRectF(item->mapToGlobal(QPointF()), item->mapToGlobal(QPointF(item->width(), item->height())))
+                  .toAlignedRect()
+            : node->rect();
+        block->parts.append(Block{item, place, {}, node});
+    }
+
+    QList<QAccessibleInterface*> read()
+    {
+        QList<QAccessibleInterface*> nodes;
+        arrange(_top);
+        collect(_top, nodes);
+        return nodes;
+    }
+
+private:
+    struct Block {
+        const QQuickItem* item;
+        QRect extent;
+        QList<Block> parts;
+        QAccessibleInterface* node;
+    };
+
+    static void arrange(Block& block)
+    {
+        for (Block& part : block.parts) {
+            arrange(part);
+            block.extent = block.extent.isNull() ? part.extent : block.extent.united(part.extent);
+        }
+        if (block.item && block.item->property("readsInPlaceOrder").toBool()) {
+            // All that it holds, each by its own place.
+            QList<Block> leaves;
+            collectLeaves(block, leaves);
+            std::ranges::stable_sort(leaves, {},
+                                     [&](const Block& leaf) { return readingPlaceOf(leaf.item, block.item); });
+            block.parts = leaves;
+            return;
+        }
+        std::ranges::stable_sort(block.parts, {}, [](const Block& part) { return part.extent.y(); });
+        for (auto line = block.parts.begin(); line != block.parts.end();) {
+            // What lies over or under a part of the line, such as a dialog over the page, starts the next.
+            const int bottom = line->extent.y() + std::max(1, line->extent.height());
+            auto end = line + 1;
+            while (end != block.parts.end() && end->extent.y() + end->extent.height() / 2 < bottom
+                   && std::none_of(line, end, [&](const Block& part) {
+                          return part.extent.left() < end->extent.right() && end->extent.left() < part.extent.right();
+                      }))
+                ++end;
+            std::stable_sort(line, end, [](const Block& a, const Block& b) { return a.extent.x() < b.extent.x(); });
+            line = end;
+        }
+        // What asks to be read after all that lies beside it, such as a dialog's cross in its corner.
+        std::ranges::stable_partition(
+            block.parts, [](const Block& part) { return !part.item || !part.item->property("readsLast").toBool(); });
+    }
+
+    static void collectLeaves(const Block& block, QList<Block>& leaves)
+    {
+        for (const Block& part : block.parts) {
+            if (part.node)
+                leaves.append(part);
+            else
+                collectLeaves(part, leaves);
+        }
+    }
+
+    static void collect(const Block& block, QList<QAccessibleInterface*>& nodes)
+    {
+        if (block.node)
+            nodes.append(block.node);
+        for (const Block& part : block.parts)
+            collect(part, nodes);
+    }
+
+    Block _top;
+};
 
 class AccessibleItem final : public QAccessibleInterface,
                              public QAccessibleActionInterface,
@@ -179,6 +311,9 @@ public:
         }
         if (isSpareRow(*_item) || Shield::covers(*_item))
             state.invisible = true;
+        // Still there to move to, but not showing.
+        else if (isOutOfSight(*_item, _inner->childCount() > 0))
+            state.offscreen = true;
         // A button that the handle turns on is not checkable, or a tap would turn it on as well.
         if (const QAccessible::Role shown = role();
             shown == QAccessible::CheckBox || shown == QAccessible::RadioButton) {
@@ -210,6 +345,9 @@ public:
         if (_item && (isUnderModalPopup(*_item) || Shield::covers(*_item)))
             return;
         _inner->actionInterface()->doAction(name);
+        // A screen reader that moves to what is out of sight brings it into sight so.
+        if (name == setFocusAction() && _item && _item->hasActiveFocus())
+            revealItem(_item);
     }
     QStringList keyBindingsForAction(const QString& name) const override
     {
@@ -261,6 +399,21 @@ public:
         return innerText()->attributes(offset, start, end);
     }
 
+    /// What is on the screen, rows in the order in which they are read. Qt's list keeps what is hidden.
+    QList<QAccessibleInterface*> shownChildren() const
+    {
+        QList<QAccessibleInterface*> children;
+        for (int index = 0, count = _inner->childCount(); index < count; ++index) {
+            QAccessibleInterface* child = _inner->child(index);
+            if (child && !child->state().invisible)
+                children.append(child);
+        }
+        ReadingOrder order(_item);
+        for (QAccessibleInterface* child : std::as_const(children))
+            order.add(child);
+        return order.read();
+    }
+
 private:
     QAccessibleTextInterface* innerText() const { return _inner->textInterface(); }
 
@@ -280,33 +433,6 @@ private:
         *start = 0;
         *end = int(shown.size());
         return shown;
-    }
-
-    /// What is on the screen, rows in the order in which they are read. Qt's list keeps what is hidden.
-    QList<QAccessibleInterface*> shownChildren() const
-    {
-        QList<QAccessibleInterface*> children;
-        QList<qsizetype> rowPlaces;
-        for (int index = 0, count = _inner->childCount(); index < count; ++index) {
-            QAccessibleInterface* child = _inner->child(index);
-            auto* item = child ? qobject_cast<QQuickItem*>(child->object()) : nullptr;
-            if (!child || child->state().invisible)
-                continue;
-            if (item && rowOf(*item).row)
-                rowPlaces.append(children.size());
-            children.append(child);
-        }
-        // A list makes its rows in no particular order.
-        QList<QAccessibleInterface*> rows;
-        for (const qsizetype place : rowPlaces)
-            rows.append(children[place]);
-        std::ranges::stable_sort(rows, {}, [](const QAccessibleInterface* row) {
-            const QRect place = row->rect();
-            return std::pair(place.y(), place.x());
-        });
-        for (qsizetype index = 0; index < rows.size(); ++index)
-            children[rowPlaces[index]] = rows[index];
-        return children;
     }
 
     QPointer<QObject> _object;
@@ -331,6 +457,38 @@ QAccessibleInterface* wrap(const QString& className, QObject* object)
 }
 
 } // namespace
+
+QList<QAccessibleInterface*> childrenInReadingOrder(QAccessibleInterface& node)
+{
+    if (const auto* ours = dynamic_cast<const AccessibleItem*>(&node))
+        return ours->shownChildren();
+    QList<QAccessibleInterface*> children;
+    for (int index = 0, count = node.childCount(); index < count; ++index)
+        children.append(node.child(index));
+    return children;
+}
+
+void revealItem(QQuickItem* item)
+{
+    for (QQuickItem* view = item ? item->parentItem() : nullptr; view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QRectF place = item->mapRectToItem(view, QRectF(QPointF(), item->size()));
+        // What is larger than the view has no place to be scrolled to.
+        if (place.height() > view->height() || place.width() > view->width())
+            continue;
+        const auto scroll = [view](const char* property, const char* origin, const char* extent, qreal from, qreal to,
+                                   qreal room) {
+            const qreal first = view->property(origin).toReal();
+            const qreal last = first + std::max<qreal>(0, view->property(extent).toReal() - room);
+            const qreal at = view->property(property).toReal();
+            const qreal shift = from < 0 ? from : std::max<qreal>(0, std::min(to - room, from));
+            view->setProperty(property, std::clamp(at + shift, first, last));
+        };
+        scroll("contentY", "originY", "contentHeight", place.top(), place.bottom(), view->height());
+        scroll("contentX", "originX", "contentWidth", place.left(), place.right(), view->width());
+    }
+}
 
 void installAccessibility()
 {

@@ -1,5 +1,11 @@
 #pragma once
 
+class QAccessibleInterface;
+class QQuickItem;
+
+template <typename T>
+class QList;
+
 namespace ui {
 
 /// Lets a screen reader see each item as the view means it. Qt Quick's own accessible items report no item as
@@ -9,5 +15,11 @@ namespace ui {
 /// `accessibleRole` property and a password field its name in `accessibleName`, which Qt leaves alone. Installing it
 /// twice does nothing.
 void installAccessibility();
+
+/// A node's children in the order in which a screen reader reads them, worked out once rather than for each child.
+QList<QAccessibleInterface*> childrenInReadingOrder(QAccessibleInterface& node);
+
+/// Scrolls each view that holds the item so that it is in sight, as a screen reader or Tab that moves to it expects.
+void revealItem(QQuickItem* item);
 
 } // namespace ui

@@ -56,7 +56,7 @@ Shield::~Shield()
 
 bool Shield::covers(const QQuickItem& item)
 {
-    const QRectF place = item.mapRectToScene(item.boundingRect());
+    const QRectF place = item.mapRectToScene(QRectF(QPointF(), item.size()));
     return std::ranges::any_of(shields(), [&](const Shield* shield) {
         return shield->window() == item.window() && shield->isVisible() && shield->isEnabled()
             && shield->mapRectToScene(shield->boundingRect()).contains(place) && isDrawnOver(*shield, item);

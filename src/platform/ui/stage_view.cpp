@@ -1,8 +1,11 @@
 #include "platform/ui/stage_view.h"
 
 #include "platform/memory.h"
+#include "platform/ui/accessible_item.h"
 
+#include <QAccessible>
 #include <QDirIterator>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -52,6 +55,99 @@ void layOutFromTheTop(QQuickItem& item)
             layOutFromTheTop(*child);
     }
     item.ensurePolished();
+}
+
+/// Whether `held` lies in a web page within `within`. The browser engine's own items have no type information, so the
+/// sanitizer stops at any call on them: only the page's view is asked.
+bool inPage(const QQuickItem& within, const QQuickItem* held)
+{
+    if (!held || (&within != held && !within.isAncestorOf(held)))
+        return false;
+    if (within.inherits("QQuickWebEngineView"))
+        return true;
+    const QList<QQuickItem*> children = within.childItems();
+    return std::ranges::any_of(children, [&](const QQuickItem* child) { return inPage(*child, held); });
+}
+
+/// The controls that Tab moves through in `within`, in the order in which a screen reader reads them, so that Tab
+/// and a reader agree: the order in which the items were declared is not the order on the screen. A web page moves
+/// the focus through its own links. The walk starts from the window, as an item that a reader does not see itself,
+/// such as a screen's slot, has no node of its own.
+QList<QQuickItem*> tabStops(QQuickItem& within)
+{
+    QList<QQuickItem*> stops;
+    const std::function<void(QAccessibleInterface&)> walk = [&](QAccessibleInterface& node) {
+        for (QAccessibleInterface* child : childrenInReadingOrder(node)) {
+            auto* item = child ? qobject_cast<QQuickItem*>(child->object()) : nullptr;
+            const bool inside = item && within.isAncestorOf(item);
+            if (!inside && (!item || !item->isAncestorOf(&within)))
+                continue;
+            const QAccessible::State state = child->state();
+            if (inside && item->activeFocusOnTab() && item->isVisible() && item->isEnabled() && !state.invisible
+                && !state.disabled && !stops.contains(item))
+                stops.append(item);
+            if (!item->inherits("QQuickWebEngineView"))
+                walk(*child);
+        }
+    };
+    if (QAccessibleInterface* top = within.window() ? QAccessible::queryAccessibleInterface(within.window()) : nullptr)
+        walk(*top);
+    return stops;
+}
+
+/// The row of a list that `item` is or lies in, with its list.
+std::pair<QQuickItem*, QQuickItem*> listRowOf(QQuickItem* item)
+{
+    for (QQuickItem* row = item; row != nullptr; row = row->parentItem()) {
+        QQuickItem* content = row->parentItem();
+        QQuickItem* list = content ? content->parentItem() : nullptr;
+        if (list && list->inherits("QQuickItemView") && list->property("contentItem").value<QQuickItem*>() == content)
+            return {row, list};
+    }
+    return {};
+}
+
+/// The first control of the row `to` of `list`, or its last, scrolled into sight; a row without one is passed over
+/// for the next in that direction.
+QQuickItem* stopOfRow(QQuickItem& list, int to, bool backwards)
+{
+    constexpr int contain = 4;
+    for (const int count = list.property("count").toInt(); to >= 0 && to < count; to += backwards ? -1 : 1) {
+        QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, to), Q_ARG(int, contain));
+        QMetaObject::invokeMethod(&list, "forceLayout");
+        QQuickItem* shown = nullptr;
+        QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, to));
+        if (shown != nullptr && shown->activeFocusOnTab())
+            return shown;
+        if (const QList<QQuickItem*> stops = shown ? tabStops(*shown) : QList<QQuickItem*>(); !stops.isEmpty())
+            return backwards ? stops.last() : stops.first();
+    }
+    return nullptr;
+}
+
+int indexOfRow(QQuickItem& list, const QQuickItem& row)
+{
+    int index = -1;
+    const QPointF centre = row.position() + row.boundingRect().center();
+    QMetaObject::invokeMethod(&list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, centre.x()),
+                              Q_ARG(qreal, centre.y()));
+    return index;
+}
+
+/// Where Tab goes in a list rather than to `next`, as a list shows only some of its rows: on from the list's last
+/// row in sight to its next, back from its first to the one before, and into the list at its first row, each
+/// scrolled into sight. Null where Tab goes to `next`.
+QQuickItem* rowPastSight(QQuickItem* held, QQuickItem& next, bool backwards)
+{
+    if (const auto [row, list] = listRowOf(held); row != nullptr && !list->isAncestorOf(&next)) {
+        const int index = indexOfRow(*list, *row);
+        if (QQuickItem* stop = index < 0 ? nullptr : stopOfRow(*list, index + (backwards ? -1 : 1), backwards))
+            return stop;
+    }
+    if (const auto [row, list] = listRowOf(&next);
+        row != nullptr && !backwards && !list->isAncestorOf(held) && indexOfRow(*list, *row) > 0)
+        return stopOfRow(*list, 0, false);
+    return nullptr;
 }
 
 QUrl viewOf(const scene::Screen& screen)
@@ -208,7 +304,45 @@ bool StageView::eventFilter(QObject* watched, QEvent* event)
     // its own size before its children take theirs.
     if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)
         layOutFromTheTop(*this);
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+        if (tab && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            && moveFocus(key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier)))
+            return true;
+    }
     return QQuickItem::eventFilter(watched, event);
+}
+
+bool StageView::moveFocus(bool backwards)
+{
+    QQuickWindow* const shown = window();
+    QQuickItem* const held = shown ? shown->activeFocusItem() : nullptr;
+    // What holds the focus outside the screens, such as a dropdown's options, moves it itself.
+    if (!shown || (held && held != shown->contentItem() && held != this && !isAncestorOf(held)))
+        return false;
+    // Through every screen that shows and takes input, the tab bar after the page; a dialog blocks what is under it.
+    if (inPage(*this, held))
+        return false;
+    const QList<QQuickItem*> stops = tabStops(*this);
+    if (stops.isEmpty())
+        return false;
+    // The stop that holds the focus, the innermost where one lies in another, such as a field's text in its frame.
+    auto at = stops.end();
+    for (auto stop = stops.begin(); stop != stops.end(); ++stop) {
+        if ((*stop == held || (*stop)->isAncestorOf(held)) && (at == stops.end() || (*at)->isAncestorOf(*stop)))
+            at = stop;
+    }
+    const qsizetype index = at == stops.end() ? (backwards ? 0 : -1) : at - stops.begin();
+    QQuickItem* next = stops[(index + (backwards ? -1 : 1) + stops.size()) % stops.size()];
+    // Only a row that a screen reader cannot yet move to, one that the list has put aside or not built; the others
+    // come in their order.
+    if (QQuickItem* row = rowPastSight(at == stops.end() ? nullptr : *at, *next, backwards);
+        row && !stops.contains(row))
+        next = row;
+    next->forceActiveFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    revealItem(next);
+    return true;
 }
 
 void StageView::readViews()
@@ -293,15 +427,14 @@ void StageView::focusFront(ScreenSlot& front)
     // A screen that was covered gets back the control that had the focus, such as the one that opened the dialog
     // over it. One that comes to the front gives it to its first control, once its view has one to give it to.
     QQuickItem* const held = window() ? window()->activeFocusItem() : nullptr;
-    if (!arrived || !held || (held != &front && held->activeFocusOnTab()))
+    if (!arrived || !held || (held != &front && (inPage(front, held) || held->activeFocusOnTab())))
         return;
-    // What holds it may be a part of the view that has lost what it held, such as a loader.
-    for (QQuickItem* within : {held, static_cast<QQuickItem*>(&front)}) {
-        QQuickItem* first = within->nextItemInFocusChain(true);
-        if (first && within->isAncestorOf(first) && front.isAncestorOf(first)) {
-            first->forceActiveFocus(Qt::OtherFocusReason);
-            return;
-        }
+    // The first in the order in which Tab moves and a screen reader reads, once the view has a control. The chain of
+    // focus says cheaply whether it has, as this is asked again on each frame until it does.
+    if (QQuickItem* const chained = front.nextItemInFocusChain(true); chained && front.isAncestorOf(chained)) {
+        const QList<QQuickItem*> stops = tabStops(front);
+        (stops.isEmpty() ? chained : stops.first())->forceActiveFocus(Qt::OtherFocusReason);
+        return;
     }
     _front = nullptr;
     connect(

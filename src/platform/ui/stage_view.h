@@ -63,6 +63,8 @@ protected:
 private:
     void restack();
     void focusFront(ScreenSlot& front);
+    /// Moves the focus to the next control in reading order, or the one before; false when there is none to move to.
+    bool moveFocus(bool backwards);
     void readViews();
     void readNextView();
     ScreenSlot& slotOf(scene::Screen* screen);

@@ -25,12 +25,15 @@ ListView {
 
         required property int index
         readonly property int days: index + 1
-        readonly property bool picked: days === root.screen.pickedDays
+        // Until one is picked the break is one day long, as the card under the row says.
+        readonly property bool picked: days === Math.max(1, root.screen.pickedDays)
 
         width: root.itemWidth
         height: root.height
         text: `${days} ${word.text}`
-        Accessible.selected: picked
+        // The one picked reads as chosen.
+        accessibleRole: Accessible.RadioButton
+        checked: picked
 
         onClicked: root.screen.SetDay(days)
 

@@ -21,11 +21,11 @@ ScreenPage {
             Card {
                 spacing: Theme.gutter
 
-                ValueRow { control: root.screen.hr_24; label: "Per 24 hours"; icon: "schedule" }
+                ValueRow { control: root.screen.hr_24; label: "Per 24 hours"; blank: "No limit"; icon: "schedule" }
                 Divider {}
-                ValueRow { control: root.screen.day_7; label: "Per 7 days"; icon: "date_range" }
+                ValueRow { control: root.screen.day_7; label: "Per 7 days"; blank: "No limit"; icon: "date_range" }
                 Divider {}
-                ValueRow { control: root.screen.day_30; label: "Per 30 days"; icon: "event" }
+                ValueRow { control: root.screen.day_30; label: "Per 30 days"; blank: "No limit"; icon: "event" }
             }
             PrimaryButton { control: root.screen.change_btn; text: "Change Limits" }
         }

@@ -13,7 +13,8 @@ ScreenPage {
     ScrollColumn {
         spacing: 8
 
-        FieldLabel { text: "Sound" }
+        // Unlike a field's label, which its field reads, this heads the switches under it.
+        FieldLabel { text: "Sound"; Accessible.ignored: false; Accessible.role: Accessible.Heading }
         MenuCard {
             Switch { toggle: root.screen.Tap_Sound; text: "Tap sound"; padding: Theme.gutter }
             Divider {}

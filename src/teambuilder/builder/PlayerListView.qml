@@ -63,6 +63,8 @@ ScreenPage {
 
             control: root.screen.Credits_Filter
             text: "Credits"
+            // Which way the list is sorted: the dearest first until the arrow shows otherwise.
+            Accessible.name: !arrow.visible || arrow.isOn ? "Credits, highest first" : "Credits, lowest first"
             implicitWidth: 88
             leftPadding: 6
 

@@ -26,6 +26,7 @@ RowList {
                 iconName: "edit"
                 size: 20
                 text: "Edit"
+                actsOn: card.teamName
                 onClicked: root.screen.EditTeam(card.index)
             },
             IconButton {
@@ -34,6 +35,7 @@ RowList {
                 iconName: "visibility"
                 size: 20
                 text: "Preview"
+                actsOn: card.teamName
                 onClicked: root.screen.TeamPreview(card.index)
             },
             IconButton {
@@ -42,6 +44,7 @@ RowList {
                 iconName: "content_copy"
                 size: 20
                 text: "Clone"
+                actsOn: card.teamName
                 onClicked: root.screen.CloneTeam(card.index)
             },
             Pill { objectName: "Points"; text: root.screen.upcoming ? "" : `${card.points} pts`; Layout.rightMargin: 8 }

@@ -22,6 +22,7 @@ Tappable {
 
     objectName: "Button_details"
     text: `${tittle} ${amount}`
+    actsOn: transactionId !== "" ? `${date}, ${transactionId}` : date
     horizontalPadding: Theme.gutter
     topPadding: Theme.gap
     focusRadius: Theme.cardRadius

@@ -48,6 +48,7 @@ ScreenPage {
                     points: card.userPoints
                     rank: card.userRank
                     portrait: card.userPicture
+                    actsOn: `against ${card.opponentTeam}`
                     onClicked: root.screen.TeamPreview(card.index, 0)
                 }
                 Rectangle {
@@ -68,6 +69,7 @@ ScreenPage {
                     rank: card.opponentRank
                     address: card.opponentImage
                     enabled: card.comparable
+                    actsOn: `against ${card.userTeam}`
                     onClicked: root.screen.TeamPreview(card.index, 1)
                 }
             }
@@ -75,6 +77,7 @@ ScreenPage {
                 objectName: "Button_Compare_Team"
                 small: true
                 text: "Compare Teams"
+                actsOn: `${card.userTeam} and ${card.opponentTeam}`
                 iconName: "compare_arrows"
                 visible: card.comparable
                 Layout.alignment: Qt.AlignHCenter

@@ -41,6 +41,7 @@ HistoryPage {
             anchors.bottom: parent.bottom
             width: parent.width + 20
             text: "Copy the transaction id"
+            actsOn: row.transactionId
             onClicked: root.screen.copyId(row.index)
 
             Icon {

@@ -48,6 +48,7 @@ ScreenPage {
                     visible: row.downloadable
                     iconName: "file_download"
                     text: "Download"
+                    actsOn: `${row.title}, ${row.createDate}`
                     tone: Theme.amber
                     Layout.leftMargin: -8
                     Layout.rightMargin: -8

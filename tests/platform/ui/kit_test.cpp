@@ -307,4 +307,37 @@ TEST_F(KitTest, AScreenReaderFindsOnlyTheRowsOfAListThatAreShownInTheirOrder)
     EXPECT_THAT(view::accessibilityFaults(app->window()), IsEmpty());
 }
 
+TEST_F(KitTest, AScreenIsReadLineByLineAndADialogsCrossLast)
+{
+    ui::Button close(nullptr, "close");
+    QQmlPropertyMap handles;
+    handles.insert("close", QVariant::fromValue(&close));
+    // The line that a column starts is read before what lies beside its lower part, unless that says it reads last.
+    show(R"(Item { objectName: "wrong"; width: 300; height: 200; Accessible.role: Accessible.Pane
+                Column { y: 20; spacing: 60; Body { text: "Upper" } Body { text: "Lower" } }
+                Body { objectName: "aside"; x: 200; y: 12; height: 40; text: "Beside" } }
+            DialogPage { objectName: "dialog"; width: 390; height: 600; y: 200; title: "What's on"; close: root.handle.close
+                Body { text: "First" }
+                RowLayout { Body { text: "Right" }
+                            Body { text: "Left" }
+                            LayoutMirroring.enabled: true } })",
+         &handles);
+    QAccessible::setActive(true);
+    const auto read = [&](const QString& name) {
+        QStringList names;
+        QAccessibleInterface& node = readerOf(item(name));
+        for (int index = 0; index < node.childCount(); ++index)
+            names.append(node.child(index)->text(QAccessible::Name));
+        return names;
+    };
+    EXPECT_THAT(read("dialog"), ElementsAre("What's on", "First", "Left", "Right", "Close"));
+    const QStringList faults = view::accessibilityFaults(app->window());
+    EXPECT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults.value(0).contains("\"Upper\" is read after ")
+                && faults.value(0).contains("'aside' \"Beside\", right of it on its line"));
+
+    item("aside").setProperty("readsLast", true);
+    EXPECT_THAT(read("wrong"), ElementsAre("Upper", "Lower", "Beside"));
+}
+
 } // namespace

@@ -14,6 +14,11 @@ T.AbstractButton {
     // What a screen reader calls it. Qt's buttons reset `Accessible.role` when a reader connects, and the kit's
     // accessible items read this instead. Whether it is on, or the chosen one, is `checked`, which a tap leaves alone.
     property int accessibleRole: Accessible.Button
+    // What it acts on, where a screen shows several alike, such as the Join of each row: a screen reader reads it
+    // after the control's own name.
+    property string actsOn
+    // Where a screen reader reads it among its neighbours, in a view that reads in an order of its own.
+    property real readingPlace: NaN
     // When it last appeared or changed what a tap on it does, on the app's clock: a finger that comes down within a
     // moment of that was meant for what lay there before (`Moments`).
     property real changedAt: Moments.now()
@@ -27,7 +32,7 @@ T.AbstractButton {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: false
     Accessible.role: accessibleRole
-    Accessible.name: text
+    Accessible.name: actsOn ? `${text}, ${actsOn}` : text
     // A screen reader presses through this rather than through the pointer. The control takes the focus, as a tap
     // does, so that it has it again when a dialog that it opens closes.
     Accessible.onPressAction: if (enabled) {

@@ -13,6 +13,7 @@ Field {
     IconButton {
         objectName: root.eye.objectName
         text: root.eye.isOn ? "Show password" : "Hide password"
+        actsOn: root.label || root.placeholder
         iconName: root.eye.isOn ? "visibility_off" : "visibility"
         size: 22
         onClicked: root.eye.flip()

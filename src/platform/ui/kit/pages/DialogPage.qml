@@ -64,6 +64,9 @@ FocusScope {
         IconButton {
             id: cross
 
+            // Read once the dialog has been, though it sits at the top.
+            readonly property bool readsLast: true
+
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 8
