@@ -32,6 +32,12 @@ FIELDS = {pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_ENTRY, pya
 TEXTS = {pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_HEADING, pyatspi.ROLE_PARAGRAPH}
 # A box may reach this many pixels past another's edge before the two count as overlapping: glyphs' boxes touch.
 SLACK = 2
+# How long the app may take to answer the screen reader, far above what a loaded machine takes. The screen reader's
+# library waits 0.8 s by itself once a program has run for 15 s, and past that a call gives back nothing rather than
+# failing: no children, no object. A walk of the tree then saw a window without controls while the app's GUI thread,
+# which answers, was held for a second on a loaded machine, and a control on the screen seemed to be missing.
+ANSWER_MS = 120_000
+pyatspi.setTimeout(ANSWER_MS, ANSWER_MS)
 
 
 class Failure(AssertionError):
@@ -209,6 +215,8 @@ class App:
 
     def nodes(self):
         """Every showing accessible of the window, in the tree's order."""
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended with status {self.process.returncode}")
         found = []
 
         def walk(acc, parent):
@@ -224,10 +232,12 @@ class App:
                     box = None
                 node = Node(acc, role, acc.name or "", states, box, parent)
                 found.append(node)
-                for index in range(acc.childCount):
+                for index in range(children(self, acc)):
                     child = acc.getChildAtIndex(index)
                     if child:
                         walk(child, node)
+            except Failure:
+                raise
             except Exception:
                 # A node that left while it was read.
                 return
@@ -244,10 +254,12 @@ class App:
                 node = Node(acc, acc.getRole(), acc.name or "", acc.getState(), None, parent)
                 if name is None or self._matches(node, name, role):
                     found.append(node)
-                for index in range(acc.childCount):
+                for index in range(children(self, acc)):
                     child = acc.getChildAtIndex(index)
                     if child:
                         walk(child, node)
+            except Failure:
+                raise
             except Exception:
                 return
 
@@ -623,6 +635,16 @@ class Running:
 
     def poll(self):
         return None if os.path.exists(f"/proc/{self.pid}") else 0
+
+
+def children(program, acc):
+    """How many children an accessible has, or why the program did not say."""
+    count = acc.childCount
+    if count < 0:
+        if program.process.poll() is not None:
+            raise Failure(f"the program ended with status {program.process.returncode}")
+        raise Failure(f"the program did not answer the screen reader within {ANSWER_MS // 1000} s")
+    return count
 
 
 def overlap(a, b):
