@@ -14,6 +14,7 @@ that the app chooses and once with OpenGL. Each tour opens every screen that a u
 import json
 import re
 import os
+import signal
 import sqlite3
 import statistics
 import subprocess
@@ -905,9 +906,15 @@ def print_screens(results, measured):
     print()
 
 
+def stop(*_):
+    raise Failure("the run was ended by a signal")
+
+
 def main():
     global SCREEN
     bin_dir, json_path = os.path.abspath(sys.argv[1]), sys.argv[2]
+    # Ended early, a run still writes and prints what it has measured.
+    signal.signal(signal.SIGTERM, stop)
     folder = tempfile.mkdtemp(prefix="vornik-bench-")
     load = Load()
     SCREEN = pixels.Screen()

@@ -638,13 +638,15 @@ class Running:
 
 
 def children(program, acc):
-    """How many children an accessible has, or why the program did not say."""
+    """How many children an accessible has: none if it left while it was read, and a failure if the program did not
+    say, both of which the library tells only as a count below zero."""
+    asked = time.monotonic()
     count = acc.childCount
-    if count < 0:
-        if program.process.poll() is not None:
-            raise Failure(f"the program ended with status {program.process.returncode}")
+    if count < 0 and program.process.poll() is not None:
+        raise Failure(f"the program ended with status {program.process.returncode}")
+    if count < 0 and time.monotonic() - asked >= ANSWER_MS / 1000:
         raise Failure(f"the program did not answer the screen reader within {ANSWER_MS // 1000} s")
-    return count
+    return max(count, 0)
 
 
 def overlap(a, b):
