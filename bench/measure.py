@@ -32,6 +32,7 @@ FRAME_MS = 1000 / 60
 # What users get (Qt Quick's software renderer where OpenGL would be drawn by the processor), and OpenGL whatever the
 # machine.
 RENDERERS = {"default": {}, "opengl": {"QT_QUICK_BACKEND": "rhi"}}
+RENDERERS = {name: RENDERERS[name] for name in os.environ.get("BENCH_RENDERERS", ",".join(RENDERERS)).split(",")}
 TRACE = {"QT_LOGGING_RULES": "vornik.frames.debug=true", "QT_FORCE_STDERR_LOGGING": "1"}
 REACH = {"start_ratio": 1.5, "form_ratio": 1.5, "memory_ratio": 3, "open_frames": 2, "press_frames": 2,
          "press_content_frames": 2, "idle_frames": 0,
@@ -216,6 +217,7 @@ def start_runs(bin_dir, sandbox, env, folder):
 
 def press(app, name, role=PRESSABLE):
     """Presses a control found by name and role through the screen reader; returns the monotonic clock of the press."""
+    go_on()
     node = app.find(name, role)
     action = node.acc.queryAction()
     names = [action.getName(index) for index in range(action.nActions)]
@@ -301,6 +303,7 @@ class Driven:
     def tap(self, name, role=PRESSABLE, pointer=True):
         """Presses the control of that name with the pointer, in the middle of the part of it that lies in the window,
         or else through the screen reader, and follows the frames until the window comes to rest."""
+        go_on()
         node = self.app.find(name, role)
         if not pointer:
             action = node.acc.queryAction()
@@ -906,8 +909,18 @@ def print_screens(results, measured):
     print()
 
 
+# Set by a signal to end the run; it ends at the next press rather than at once, since a helper ended while it holds
+# a key down leaves the key held for the runs after it.
+ENDING = threading.Event()
+
+
 def stop(*_):
-    raise Failure("the run was ended by a signal")
+    ENDING.set()
+
+
+def go_on():
+    if ENDING.is_set():
+        raise Failure("the run was ended by a signal")
 
 
 def main():
@@ -929,7 +942,7 @@ def main():
             results[renderer] = {"figures": {}, "details": {}}
             try:
                 measure(bin_dir, env, sandbox, folder, results[renderer])
-            except Failure as failure:
+            except (Failure, subprocess.SubprocessError) as failure:
                 stopped[renderer] = results[renderer]["stopped"] = str(failure)
     finally:
         sandbox.stop()
