@@ -6,7 +6,7 @@ against the sandbox and is driven from outside: controls are found by name and r
 reader's tree, lists are scrolled by the mouse wheel. Runs of the app and the floor take turns, once with the renderer
 that the app chooses and once with OpenGL. Each tour opens every screen that a user reaches but the web pages
 (SCREENS), on a sandbox of its own, and fails if it misses one. Each of the lists (LISTS) is opened and scrolled with
-100, 1,000 and 10,000 rows. BENCH_RUNS, BENCH_TOURS, BENCH_LAPS and BENCH_LIST_ROWS make a run shorter.
+100, 1,000 and 10,000 rows. BENCH_RUNS, BENCH_TOURS, BENCH_LAPS, BENCH_LIST_ROWS and BENCH_RENDERERS make a run shorter.
 
     measure.py BIN_DIR JSON   (inside tests/outside/session)
 """
