@@ -23,6 +23,8 @@ TILE = 32
 MATCHING = 0.95
 # Frames are compared in blocks of this many pixels a side, which a part of a pixel's shift blurs away.
 BLOCK = 4
+# A page slides in from this many pixels to the right as it fades in.
+SLIDE = 24
 
 
 class Press:
@@ -94,9 +96,16 @@ class Rest:
         that the middle tile of the frame holds."""
         if not self.wanted.any():
             return True
-        shares = apart(tiles(blocks(frame)), self.ground)[1][self.wanted] / self.held[self.wanted]
-        faded = numpy.median(shares)
-        return faded >= 0.1 and (shares >= faded / 2).mean() >= MATCHING
+        # A page slides in from up to SLIDE pixels to the right, which moves its content across the tiles' edges.
+        for slid in range(0, SLIDE + 1, BLOCK // 2):
+            back = numpy.empty_like(frame)
+            back[:, :frame.shape[1] - slid] = frame[:, slid:]
+            back[:, frame.shape[1] - slid:] = frame[:, -1:]
+            shares = apart(tiles(blocks(back)), self.ground)[1][self.wanted] / self.held[self.wanted]
+            faded = numpy.median(shares)
+            if faded >= 0.1 and (shares >= faded / 2).mean() >= MATCHING:
+                return True
+        return False
 
 
 def arrival(before, frames):
