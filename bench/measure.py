@@ -309,6 +309,12 @@ class Driven:
             action = node.acc.queryAction()
             names = [action.getName(index) for index in range(action.nActions)]
             return SCREEN.press(act=lambda: action.doAction(names.index("Press")))
+        # A control read while it moved may have no place yet.
+        deadline = time.monotonic() + 15
+        while node.box is None and time.monotonic() < deadline:
+            node = self.app.find(name, role)
+        if node.box is None:
+            raise Failure(f"{node} has no place on the screen")
         x, y, w, h = node.box
         wx, wy, ww, wh = self.app.window_box()
         left, top, right, bottom = max(x, wx), max(y, wy), min(x + w, wx + ww), min(y + h, wy + wh)
