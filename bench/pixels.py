@@ -196,7 +196,8 @@ class Screen:
         frames, last = [], before
         followed = pressed_ms + FOLLOW_MS
         while int(time.monotonic() * 1000) < followed:
-            stamp = self._drawn(QUIET_MS)
+            # The first frame may be long in coming on a loaded machine; after it, a pause ends the press.
+            stamp = self._drawn(QUIET_MS if frames else followed - int(time.monotonic() * 1000))
             if stamp is None:
                 break
             image = self.image()
