@@ -7,5 +7,6 @@ Window {
     visible: true
 
     Text { text: "Fantasy Vornik" }
-    Button { y: 48; text: "Play" }
+    // What a press changes, as a screen's first frame does.
+    Button { x: 0; y: 48; width: 120; height: 48; text: "Play"; onClicked: text = text === "Play" ? "Pause" : "Play" }
 }

@@ -6,7 +6,7 @@ against the sandbox and is driven from outside: controls are found by name and r
 reader's tree, lists are scrolled by the mouse wheel. Runs of the app and the floor take turns, once with the renderer
 that the app chooses and once with OpenGL. Each tour opens every screen that a user reaches but the web pages
 (SCREENS), on a sandbox of its own, and fails if it misses one. Each of the lists (LISTS) is opened and scrolled with
-100, 1,000 and 10,000 rows. BENCH_RUNS, BENCH_TOURS, BENCH_LAPS and BENCH_LIST_ROWS make a run shorter.
+100, 1,000 and 10,000 rows. BENCH_RUNS, BENCH_TOURS, BENCH_LAPS, BENCH_LIST_ROWS and BENCH_RENDERERS make a run shorter.
 
     measure.py BIN_DIR JSON   (inside tests/outside/session)
 """
@@ -14,23 +14,28 @@ that the app chooses and once with OpenGL. Each tour opens every screen that a u
 import json
 import re
 import os
+import signal
 import sqlite3
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../tests/outside"))
 from screenreader import (DEMO_MOBILE, DEMO_PASSWORD, PRESSABLE, App, Failure, Sandbox, birth_day_to_pick,  # noqa: E402
                           pass_welcome, picture_in_home, pyatspi)
+import pixels  # noqa: E402
 
 FRAME_MS = 1000 / 60
 # What users get (Qt Quick's software renderer where OpenGL would be drawn by the processor), and OpenGL whatever the
 # machine.
 RENDERERS = {"default": {}, "opengl": {"QT_QUICK_BACKEND": "rhi"}}
+RENDERERS = {name: RENDERERS[name] for name in os.environ.get("BENCH_RENDERERS", ",".join(RENDERERS)).split(",")}
 TRACE = {"QT_LOGGING_RULES": "vornik.frames.debug=true", "QT_FORCE_STDERR_LOGGING": "1"}
-REACH = {"start_ratio": 1.5, "form_ratio": 1.5, "memory_ratio": 3, "open_frames": 3, "idle_frames": 0,
+REACH = {"start_ratio": 1.5, "form_ratio": 1.5, "memory_ratio": 3, "open_frames": 2, "press_frames": 2,
+         "press_content_frames": 2, "idle_frames": 0,
          "idle_cpu_ms": 50, "tabs_idle_cpu_ms": 50, "growth_percent": 2, "scroll_ratio": 1.2, "list_memory_mb": 20, "list_open_frames": 2,
          "list_scroll_frames": 2}
 RUNS = int(os.environ.get("BENCH_RUNS", "9"))
@@ -57,6 +62,12 @@ TOURS = int(os.environ.get("BENCH_TOURS", "3"))
 REST_S = 2
 # Tours that count as first runs at most, should a driver go on compiling.
 MAX_FIRST_RUNS = 3
+# Presses of the floor's button beside each tour.
+FLOOR_PRESSES = 5
+# The middle of the floor's button, in its window.
+FLOOR_BUTTON = (60, 72)
+# The X screen, once the session's X server runs.
+SCREEN = None
 
 
 class Frames:
@@ -145,6 +156,28 @@ class Floor:
         self.process.terminate()
         self.process.wait(10)
 
+    def x_window(self):
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.process.pid)],
+                               capture_output=True, text=True, check=True).stdout.split()
+        return int(found[-1])
+
+
+def floor_presses(bin_dir, env, folder):
+    """Press to pixels on the floor's button, which changes its text: the first changed frame of each press."""
+    floor = Floor(bin_dir, env, tempfile.mkdtemp(dir=folder))
+    try:
+        floor.frames.first(floor.started)
+        SCREEN.watch(floor.x_window())
+        found = []
+        for _ in range(FLOOR_PRESSES):
+            pressed = SCREEN.press(*FLOOR_BUTTON)
+            if pressed.first_changed_ms() is None:
+                raise Failure("the floor's button drew nothing when pressed")
+            found.append(pressed.first_changed_ms())
+        return found
+    finally:
+        floor.stop()
+
 
 def shows_form(shows):
     return shows.startswith("LoginController") and "loginPanel" in shows
@@ -184,6 +217,7 @@ def start_runs(bin_dir, sandbox, env, folder):
 
 def press(app, name, role=PRESSABLE):
     """Presses a control found by name and role through the screen reader; returns the monotonic clock of the press."""
+    go_on()
     node = app.find(name, role)
     action = node.acc.queryAction()
     names = [action.getName(index) for index in range(action.nActions)]
@@ -259,40 +293,90 @@ class Driven:
         self.app = App(bin_dir=bin_dir, env=env, sandbox=sandbox, folder=place).start()
         self.frames = Frames(os.path.join(place, "app.log"))
         self.openings = {}
+        # Press to pixels of each screen's first opening: to the first changed frame, and to its content's frame.
+        self.pixels = {}
+        self.window = None
 
     def stop(self):
         self.app.stop()
+
+    def tap(self, name, role=PRESSABLE, pointer=True):
+        """Presses the control of that name with the pointer, in the middle of the part of it that lies in the window,
+        or else through the screen reader, and follows the frames until the window comes to rest."""
+        go_on()
+        node = self.app.find(name, role)
+        if not pointer:
+            action = node.acc.queryAction()
+            names = [action.getName(index) for index in range(action.nActions)]
+            return SCREEN.press(act=lambda: action.doAction(names.index("Press")))
+        # A control read while it moved may have no place yet.
+        deadline = time.monotonic() + 15
+        while node.box is None and time.monotonic() < deadline:
+            node = self.app.find(name, role)
+        if node.box is None:
+            raise Failure(f"{node} has no place on the screen")
+        x, y, w, h = node.box
+        wx, wy, ww, wh = self.app.window_box()
+        left, top, right, bottom = max(x, wx), max(y, wy), min(x + w, wx + ww), min(y + h, wy + wh)
+        if self.window is None:
+            self.window = int(self.app.x_window())
+        SCREEN.watch(self.window)
+        return SCREEN.press((left + right) // 2 - wx, (top + bottom) // 2 - wy)
+
+    def opened(self, pressed, frame):
+        """Keeps the first opening of the screen that the frame shows: by the frame trace, and by the pixels."""
+        screen = front(frame[2])
+        self.openings.setdefault(screen, (frame[0] - pressed.pressed_ms * 1_000_000) / 1e6)
+        if screen not in self.pixels:
+            # The pixels count up to the frame in which another screen came in front, such as a dialog that the
+            # screen opens once its reply has come.
+            later = [each[0] for each in self.frames.between(frame[0], frame[0] + pixels.FOLLOW_MS * 1_000_000)
+                     if front(each[2]) != screen]
+            self.pixels[screen] = (pressed.first_changed_ms(),
+                                   pressed.arrived_ms(until=later[0] / 1e6 if later else None))
 
     def shows(self):
         self.frames.read()
         time.sleep(0.3)
         return front(self.frames.read()[-1][2])
 
-    def open(self, name, timeout=10):
-        """Presses a control and waits for the first frame of another screen; returns that screen."""
+    def open(self, name, timeout=10, measured=True, pointer=True):
+        """Presses a control, with the pointer if the opening is measured, and waits for the first frame of another
+        screen; returns that screen."""
         before = self.shows()
-        pressed = press(self.app, name)
+        if measured:
+            pressed = self.tap(name, pointer=pointer)
+            after = pressed.pressed_ms * 1_000_000
+        else:
+            after = press(self.app, name)
         try:
-            frame = self.frames.first(pressed, lambda shows: front(shows) != before, timeout)
+            frame = self.frames.first(after, lambda shows: front(shows) != before, timeout)
         except Failure:
             return None
-        self.openings.setdefault(front(frame[2]), (frame[0] - pressed) / 1e6)
+        if measured:
+            self.opened(pressed, frame)
         return front(frame[2])
 
-    def sign_in(self):
+    def sign_in(self, measured=True):
         self.app.find("Sign In", pyatspi.ROLE_PUSH_BUTTON)
-        pressed = sign_in(self.app)
-        home = self.frames.first(pressed, lambda shows: front(shows) == "Home")
-        self.openings.setdefault("Home", (home[0] - pressed) / 1e6)
+        if not measured:
+            sign_in(self.app)
+        else:
+            self.app.type("Mobile number or e-mail", DEMO_MOBILE)
+            self.app.type("Password", DEMO_PASSWORD)
+            self.app.press("I confirm that I am 18 or older")
+            self.app.enabled("Sign In", PRESSABLE)
+            pressed = self.tap("Sign In")
+            self.opened(pressed, self.frames.first(pressed.pressed_ms * 1_000_000, lambda shows: front(shows) == "Home"))
         # The banners' dialog waits for the first sign-in's tour, so it opens with the press that skips it.
-        pass_welcome(self.app, skip=lambda: self.open("Skip", timeout=5))
+        pass_welcome(self.app, skip=lambda: self.open("Skip", timeout=5, measured=measured))
 
     # The tour
 
-    def go(self, name, screen):
+    def go(self, name, screen, pointer=True):
         """Opens `screen` with the control of that name once it can be pressed; fails if it opens none or another."""
         self.app.enabled(name, PRESSABLE)
-        opened = self.open(name)
+        opened = self.open(name, pointer=pointer)
         if opened != screen:
             raise Failure(f"{name!r} opened {opened}, not {screen}; the window shows:\n"
                           + "\n".join(map(repr, self.app.nodes())))
@@ -487,11 +571,13 @@ class Driven:
     def photo(self, name, form):
         """Adds the picture to a form through the gallery and the cropper."""
         self.app.press(name)
-        self.go(PICTURE, "MyCropper")
+        # The first tap on a picture of the desktop's gallery opens nothing (a second one does), so the picture is
+        # picked through the screen reader.
+        self.go(PICTURE, "MyCropper", pointer=False)
         self.leave(form, "Use Photo")
 
     def log_out(self):
-        self.open("More")
+        self.open("More", measured=False)
         self.app.press("Logout", pyatspi.ROLE_PUSH_BUTTON)
         self.app.find("Sign In", pyatspi.ROLE_PUSH_BUTTON)
 
@@ -500,6 +586,11 @@ def cached_files():
     """What the graphics stack keeps on the disk for the programs of this desktop."""
     folder = os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")
     return {os.path.join(place, name) for place, _, names in os.walk(folder) for name in names}
+
+
+def slower(a, b):
+    """The longer of two times, either of which may be missing."""
+    return a if b is None else b if a is None else max(a, b)
 
 
 def driven_runs(bin_dir, env, folder):
@@ -511,6 +602,10 @@ def driven_runs(bin_dir, env, folder):
     # though the first compiled them too. Tours count apart, as first runs, until one leaves the cache as it found it.
     slowest = {}
     first_run = {}
+    # Press to pixels, the same way: (to the first changed frame, to the content's frame).
+    pixels = {}
+    first_run_pixels = {}
+    floor = []
     tour = counted = 0
     warming = True
     while counted < TOURS:
@@ -520,6 +615,8 @@ def driven_runs(bin_dir, env, folder):
         own = Sandbox(bin_dir, place)
         # Taken before the app starts, since the driver compiles for its first frames too.
         cached = cached_files()
+        # The floor's button beside each tour, so that both meet the machine as it is then.
+        floor += floor_presses(bin_dir, env, place)
         run = Driven(bin_dir, own, env, place)
         try:
             run.sign_in()
@@ -552,10 +649,16 @@ def driven_runs(bin_dir, env, folder):
         for screen, ms in run.openings.items():
             kept = first_run if warming else slowest
             kept[screen] = max(kept.get(screen, 0), ms)
+        for screen, times in run.pixels.items():
+            kept = first_run_pixels if warming else pixels
+            kept[screen] = tuple(map(slower, times, kept.get(screen, (None, None))))
         tour += 1
     found["first_runs"] = tour - counted
     found["openings"] = dict(sorted(slowest.items(), key=lambda each: -each[1]))
     found["first_run_openings"] = dict(sorted(first_run.items(), key=lambda each: -each[1]))
+    found["pixels"] = dict(sorted(pixels.items(), key=lambda each: -(each[1][0] or 0)))
+    found["first_run_pixels"] = dict(sorted(first_run_pixels.items(), key=lambda each: -(each[1][0] or 0)))
+    found["floor_presses"] = floor
     return found
 
 
@@ -565,9 +668,9 @@ def laps(bin_dir, sandbox, env, folder):
     sizes = {}
     try:
         for lap in range(1, LAPS + 1):
-            run.sign_in()
+            run.sign_in(measured=False)
             for tab in ("Matches", "My Keys", "Wallet", "More", "Home"):
-                run.open(tab)
+                run.open(tab, measured=False)
             run.log_out()
             if lap in (20, LAPS):
                 time.sleep(REST_S)
@@ -601,9 +704,9 @@ def scrolled_frame(bin_dir, env, folder, rows):
     sandbox = Sandbox(bin_dir, place, port=sandbox.port)
     run = Driven(bin_dir, sandbox, env, place)
     try:
-        run.sign_in()
-        run.open("Wallet")
-        run.open("Transaction History")
+        run.sign_in(measured=False)
+        run.open("Wallet", measured=False)
+        run.open("Transaction History", measured=False)
         x, y, w, h = run.app.window_box()
         subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2)], check=True)
         # Down to the end a page at a time, so that every row is loaded.
@@ -651,7 +754,7 @@ def list_run(bin_dir, sandbox, env, folder, name, rows):
     sandbox.post("/sandbox/rows", {"path": path, "rows": rows, **({"field": field} if field else {})})
     run = Driven(bin_dir, sandbox, env, folder)
     try:
-        run.sign_in()
+        run.sign_in(measured=False)
         time.sleep(REST_S)
         at_rest = memory_mb(run.app.process.pid)[0]
         for control, screen in steps[:-1]:
@@ -699,28 +802,46 @@ def sign_in_reply_ms(sandbox):
     return statistics.median(times)
 
 
-def measure(bin_dir, env, sandbox, folder):
+def frames_of(ms):
+    return None if ms is None else ms / FRAME_MS
+
+
+def measure(bin_dir, env, sandbox, folder, kept):
+    """Fills `kept` with each part's figures as it is measured, so that a run that stops still leaves them."""
+    figures, details = kept["figures"], kept["details"]
     starts = start_runs(bin_dir, sandbox, env, folder)
     starts["sign_in_reply_ms"] = sign_in_reply_ms(sandbox)
+    details.update(starts)
+    figures["start_ratio"] = starts["start"] / starts["floor_start"]
+    figures["form_ratio"] = starts["form"] / starts["floor_start"]
     driven = driven_runs(bin_dir, env, folder)
-    openings = driven.pop("openings")
-    first_run = driven.pop("first_run_openings")
-    figures = {
-        "start_ratio": starts["start"] / starts["floor_start"],
-        "form_ratio": starts["form"] / starts["floor_start"],
+    for key in ("openings", "first_run_openings", "pixels", "first_run_pixels"):
+        kept[key] = driven.pop(key)
+    kept["reached"] = sorted(kept["openings"])
+    floor = driven.pop("floor_presses")
+    kept["floor_presses"] = floor
+    driven["floor_press_ms"], driven["floor_press_slowest_ms"] = statistics.median(floor), max(floor)
+    details.update(driven)
+    pixels, first_run = kept["pixels"], kept["first_run_pixels"]
+    figures.update({
         "memory_ratio": driven["toured_rss"] / starts["floor_rss"],
         "memory_pss_ratio": driven["toured_pss"] / starts["floor_pss"],
-        "open_frames": max(openings.values()) / FRAME_MS,
-        "first_run_open_frames": max(first_run.values()) / FRAME_MS,
+        "press_frames": frames_of(max(first for first, _ in pixels.values() if first is not None)),
+        "press_content_frames": frames_of(max(content for _, content in pixels.values() if content is not None)),
+        "floor_press_frames": frames_of(driven["floor_press_ms"]),
+        "first_run_press_frames": frames_of(max((first for first, _ in first_run.values() if first is not None),
+                                                default=None)),
+        "open_frames": max(kept["openings"].values()) / FRAME_MS,
+        "first_run_open_frames": max(kept["first_run_openings"].values()) / FRAME_MS,
         "idle_frames": driven["idle_frames"],
         "idle_cpu_ms": driven["idle_cpu_ms"],
         "tabs_idle_cpu_ms": max(driven[f"idle_cpu_ms_{screen}"] for _, screen in TABS),
         "page_memory_ratio": driven["page_pss"] / starts["floor_pss"],
-    }
-    driven["scroll_20_ms"] = scrolled_frame(bin_dir, env, folder, 20)
-    driven["scroll_1000_ms"] = scrolled_frame(bin_dir, env, folder, 1000)
-    figures["scroll_ratio"] = driven["scroll_1000_ms"] / driven["scroll_20_ms"]
-    lists = list_runs(bin_dir, env, folder)
+    })
+    details["scroll_20_ms"] = scrolled_frame(bin_dir, env, folder, 20)
+    details["scroll_1000_ms"] = scrolled_frame(bin_dir, env, folder, 1000)
+    figures["scroll_ratio"] = details["scroll_1000_ms"] / details["scroll_20_ms"]
+    lists = kept["lists"] = list_runs(bin_dir, env, folder)
     longest, shortest = max(LIST_ROWS), min(LIST_ROWS)
     figures["list_memory_mb"] = max(sizes[longest]["memory_mb"] - sizes[shortest]["memory_mb"]
                                     for sizes in lists.values())
@@ -730,58 +851,138 @@ def measure(bin_dir, env, sandbox, folder):
     if LAPS >= 20:
         sizes = laps(bin_dir, sandbox, env, folder)
         figures["growth_percent"] = 100 * (sizes[LAPS][0] / sizes[20][0] - 1)
-        driven["lap20_rss"], driven["lap_last_rss"] = sizes[20][0], sizes[LAPS][0]
-    return figures, {**starts, **driven}, {"openings": openings, "first_run_openings": first_run, "lists": lists}
+        details["lap20_rss"], details["lap_last_rss"] = sizes[20][0], sizes[LAPS][0]
+
+
+class Load:
+    """The machine's load average over the run, read every few seconds."""
+
+    def __init__(self):
+        self.seen = []
+        self.done = threading.Event()
+        self.read()
+        threading.Thread(target=self._watch, daemon=True).start()
+
+    def read(self):
+        with open("/proc/loadavg") as file:
+            self.seen.append(float(file.read().split()[0]))
+
+    def _watch(self):
+        while not self.done.wait(5):
+            self.read()
+
+    def stop(self):
+        self.done.set()
+        self.read()
+
+    def said(self):
+        cores = os.cpu_count()
+        lowest, highest, middle = min(self.seen), max(self.seen), statistics.median(self.seen)
+        loaded = "loaded" if highest > cores / 2 else "not loaded"
+        return (f"The machine was {loaded}: load average {lowest:.1f} to {highest:.1f} (middle {middle:.1f}) "
+                f"over the run, on {cores} cores")
+
+
+def cell(ms):
+    """A time in frames, marked where it is over the goal."""
+    if ms is None:
+        return f"{'-':>7}  "
+    return f"{ms / FRAME_MS:>7.2f}{'!' if ms / FRAME_MS > REACH['press_frames'] else ' '} "
+
+
+def print_screens(results, measured):
+    """Every screen's first opening by press and pixels, with each renderer, in frames."""
+    screens = sorted({screen for renderer in measured for screen in results[renderer].get("pixels", {})},
+                     key=lambda screen: -max((results[renderer].get("pixels", {}).get(screen, (0, 0))[0] or 0)
+                                             for renderer in measured))
+    if not screens:
+        return
+    print("First openings, press to pixels, in frames (slowest of the tours that count; ! over "
+          f"{REACH['press_frames']} frames): to the first changed frame, and to the frame with the screen's content")
+    print(f"{'screen':<22} " + " ".join(f"{renderer + ' first':>9} {'content':>9}" for renderer in measured))
+    for screen in screens:
+        print(f"{screen:<22} " + " ".join(
+            cell(results[renderer].get("pixels", {}).get(screen, (None, None))[0])
+            + cell(results[renderer].get("pixels", {}).get(screen, (None, None))[1]) for renderer in measured))
+    for renderer in measured:
+        over = [screen for screen, (first, _) in results[renderer].get("pixels", {}).items()
+                if first is not None and first / FRAME_MS > REACH["press_frames"]]
+        print(f"{renderer}: {len(over)} screens over {REACH['press_frames']} frames to the first changed frame"
+              + (f": {', '.join(over)}" if over else ""))
+        if "floor_presses" in results[renderer]:
+            print(f"{renderer}: the floor's button, press to its first changed frame: "
+                  + ", ".join(f"{ms:.0f}" for ms in results[renderer]["floor_presses"]) + " ms")
+    print()
+
+
+# Set by a signal to end the run; it ends at the next press rather than at once, since a helper ended while it holds
+# a key down leaves the key held for the runs after it.
+ENDING = threading.Event()
+
+
+def stop(*_):
+    ENDING.set()
+
+
+def go_on():
+    if ENDING.is_set():
+        raise Failure("the run was ended by a signal")
 
 
 def main():
+    global SCREEN
     bin_dir, json_path = os.path.abspath(sys.argv[1]), sys.argv[2]
+    # Ended early, a run still writes and prints what it has measured.
+    signal.signal(signal.SIGTERM, stop)
     folder = tempfile.mkdtemp(prefix="vornik-bench-")
-    load = open("/proc/loadavg").read().split()[:3]
+    load = Load()
+    SCREEN = pixels.Screen()
     sandbox = Sandbox(bin_dir, folder)
-    results = {"load": [float(each) for each in load]}
+    results = {}
     stopped = {}
     try:
         for renderer, extra in RENDERERS.items():
             env = {key: value for key, value in os.environ.items() if key != "QT_QUICK_BACKEND"}
             env.update(TRACE, **extra)
-            # A renderer whose runs stop still leaves the other's figures, and what stopped it.
+            # A renderer whose runs stop still leaves what they measured, the other's figures, and what stopped it.
+            results[renderer] = {"figures": {}, "details": {}}
             try:
-                figures, details, openings = measure(bin_dir, env, sandbox, folder)
-            except Failure as failure:
-                stopped[renderer] = str(failure)
-                results[renderer] = {"stopped": str(failure)}
-                continue
-            results[renderer] = {"figures": figures, "details": details, **openings,
-                                 "reached": sorted(openings["openings"])}
+                measure(bin_dir, env, sandbox, folder, results[renderer])
+            except (Failure, subprocess.SubprocessError) as failure:
+                stopped[renderer] = results[renderer]["stopped"] = str(failure)
     finally:
         sandbox.stop()
-    results["load_after"] = [float(each) for each in open("/proc/loadavg").read().split()[:3]]
-    with open(json_path, "w") as file:
-        json.dump(results, file, indent=2)
+        load.stop()
+        results["load"] = load.seen
+        with open(json_path, "w") as file:
+            json.dump(results, file, indent=2)
 
-    measured = [renderer for renderer in RENDERERS if renderer not in stopped]
+    measured = [renderer for renderer in RENDERERS if results[renderer]["figures"]]
     if measured:
+        keys = list(dict.fromkeys(key for renderer in measured for key in results[renderer]["figures"]))
         print(f"{'figure':<22} " + " ".join(f"{renderer:>9}" for renderer in measured) + f" {'at most':>8}")
-        for key in results[measured[0]]["figures"]:
-            row = [results[renderer]["figures"][key] for renderer in measured]
-            print(f"{key:<22} " + " ".join(f"{value:>9.2f}" for value in row) + f" {REACH.get(key, ''):>8}")
+        for key in keys:
+            row = [results[renderer]["figures"].get(key) for renderer in measured]
+            print(f"{key:<22} " + " ".join(f"{'-':>9}" if value is None else f"{value:>9.2f}" for value in row)
+                  + f" {REACH.get(key, ''):>8}")
         print()
+    print_screens(results, measured)
     for renderer in measured:
-        details = results[renderer]["details"]
-        print(f"{renderer}: " + ", ".join(f"{key} {value:.1f}" for key, value in details.items()))
-        reached = results[renderer]["reached"]
-        print(f"{renderer}, {len(reached)} screens reached: {', '.join(reached)}")
-        for kind, title in (("openings", "slowest openings"), ("first_run_openings", "on the first run")):
-            slowest = list(results[renderer][kind].items())[:5]
-            print(f"{renderer}, {title}: " + ", ".join(f"{name} {ms:.0f} ms" for name, ms in slowest))
-        for name, sizes in results[renderer]["lists"].items():
+        kept = results[renderer]
+        print(f"{renderer}: " + ", ".join(f"{key} {value:.1f}" for key, value in kept["details"].items()))
+        if "reached" in kept:
+            print(f"{renderer}, {len(kept['reached'])} screens reached: {', '.join(kept['reached'])}")
+            for kind, title in (("openings", "slowest openings by the frame trace"),
+                                ("first_run_openings", "on the first run")):
+                slowest = list(kept[kind].items())[:5]
+                print(f"{renderer}, {title}: " + ", ".join(f"{name} {ms:.0f} ms" for name, ms in slowest))
+        for name, sizes in kept.get("lists", {}).items():
             print(f"{renderer}, {name}: " + "; ".join(
                 f"{rows} rows +{run['memory_mb']:.0f} MB, opening {run['open_gap_ms']:.0f} ms, "
                 f"scroll {run['scroll_gap_ms']:.0f} ms" for rows, run in sizes.items()))
-    print(f"load average {' '.join(load)} before, {' '.join(map(str, results['load_after']))} after")
+    print(load.said())
     for renderer, why in stopped.items():
-        print(f"The runs with the {renderer} renderer stopped: {why}")
+        print(f"The runs with the {renderer} renderer stopped, after the figures above: {why}")
     if stopped:
         sys.exit(1)
 

@@ -32,6 +32,12 @@ FIELDS = {pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_ENTRY, pya
 TEXTS = {pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_HEADING, pyatspi.ROLE_PARAGRAPH}
 # A box may reach this many pixels past another's edge before the two count as overlapping: glyphs' boxes touch.
 SLACK = 2
+# How long the app may take to answer the screen reader, far above what a loaded machine takes. The screen reader's
+# library waits 0.8 s by itself once a program has run for 15 s, and past that a call gives back nothing rather than
+# failing: no children, no object. A walk of the tree then saw a window without controls while the app's GUI thread,
+# which answers, was held for a second on a loaded machine, and a control on the screen seemed to be missing.
+ANSWER_MS = 120_000
+pyatspi.setTimeout(ANSWER_MS, ANSWER_MS)
 
 
 class Failure(AssertionError):
@@ -104,7 +110,11 @@ class Sandbox:
 
     def stop(self):
         self.process.terminate()
-        self.process.wait(10)
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
 
 
 class App:
@@ -209,6 +219,8 @@ class App:
 
     def nodes(self):
         """Every showing accessible of the window, in the tree's order."""
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended with status {self.process.returncode}")
         return self._walk(showing_only=True)
 
     def every_node(self, name=None, role=None):
@@ -235,10 +247,12 @@ class App:
                         pass
                 node = Node(acc, acc.getRole(), acc.name or "", states, box, parent)
                 found.append(node)
-                for index in range(acc.childCount):
+                for index in range(children(self, acc)):
                     child = acc.getChildAtIndex(index)
                     if child:
                         walk(child, node)
+            except Failure:
+                raise
             except Exception:
                 # A node that left while it was read.
                 return
@@ -675,6 +689,18 @@ class Running:
 
     def poll(self):
         return None if os.path.exists(f"/proc/{self.pid}") else 0
+
+
+def children(program, acc):
+    """How many children an accessible has: none if it left while it was read, and a failure if the program did not
+    say, both of which the library tells only as a count below zero."""
+    asked = time.monotonic()
+    count = acc.childCount
+    if count < 0 and program.process.poll() is not None:
+        raise Failure(f"the program ended with status {program.process.returncode}")
+    if count < 0 and time.monotonic() - asked >= ANSWER_MS / 1000:
+        raise Failure(f"the program did not answer the screen reader within {ANSWER_MS // 1000} s")
+    return max(count, 0)
 
 
 def overlap(a, b):
