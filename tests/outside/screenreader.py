@@ -776,6 +776,8 @@ def pass_welcome(app, skip=None, timeout=60):
         if app.has("Skip", pyatspi.ROLE_PUSH_BUTTON):
             (skip or (lambda: app.press("Skip", pyatspi.ROLE_PUSH_BUTTON)))()
         time.sleep(0.2)
+    # The dialog opens at its top, however its focus came to it while it was laid out.
+    app.find("What's on", pyatspi.ROLE_LABEL)
     app.press("Close", pyatspi.ROLE_PUSH_BUTTON)
     app.wait_gone("What's on", pyatspi.ROLE_DIALOG)
 

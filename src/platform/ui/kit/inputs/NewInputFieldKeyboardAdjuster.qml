@@ -14,12 +14,15 @@ NumberAnimation {
         let ancestor = focused
         while (ancestor && ancestor !== panel.contentItem)
             ancestor = ancestor.parent
-        if (!ancestor)
+        // A panel that has no height yet has no sight to keep anything in.
+        if (!ancestor || panel.height <= 0)
             return
         const top = focused.mapToItem(panel.contentItem, 0, 0).y
         const clearance = keyboardHeight > 0 ? keyboardHeight + padding : 0
+        // Never past the end of what the panel holds, so that one that grows shows all that it can.
+        const last = Math.max(0, panel.contentHeight + panel.bottomMargin - panel.height)
         stop()
-        to = Math.max(Math.min(panel.contentY, top), top + focused.height + clearance - panel.height)
+        to = Math.min(last, Math.max(Math.min(panel.contentY, top), top + focused.height + clearance - panel.height))
         if (to !== panel.contentY)
             start()
     }
@@ -29,4 +32,13 @@ NumberAnimation {
     duration: Theme.keyboardTime
     onFocusedChanged: movePanelUp()
     onKeyboardHeightChanged: movePanelUp()
+
+    // A panel that grows, as a dialog's does while it is laid out, keeps the focus in sight from its new height.
+    property Connections growth: Connections {
+        target: root.panel
+
+        function onHeightChanged() {
+            root.movePanelUp()
+        }
+    }
 }
