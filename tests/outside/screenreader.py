@@ -17,6 +17,7 @@ import threading
 import time
 
 import pyatspi  # noqa: F401  (journeys take it from here)
+from gi.repository import GLib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEMO_MOBILE = "9000000001"
@@ -359,12 +360,16 @@ class App:
     def press(self, name, role=None, timeout=15, index=0):
         # What can be pressed, not a text of the same name.
         node = self.enabled(name, role or PRESSABLE, timeout, index)
-        action = node.acc.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-        for wanted in ("Press", "press", "Toggle", "toggle", "SetFocus", "setFocus"):
-            if wanted in names:
-                action.doAction(names.index(wanted))
-                return node
+        try:
+            action = node.acc.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            for wanted in ("Press", "press", "Toggle", "toggle", "SetFocus", "setFocus"):
+                if wanted in names:
+                    action.doAction(names.index(wanted))
+                    return node
+        except GLib.GError as error:
+            # The app took the control away between its being found and pressed.
+            raise Failure(f"{node} went before it was pressed: {error.message}") from error
         raise Failure(f"{node} has no press action, only {names}")
 
     def visit(self, name, shows, role=None, label=None):
