@@ -19,8 +19,9 @@ NumberAnimation {
             return
         const top = focused.mapToItem(panel.contentItem, 0, 0).y
         const clearance = keyboardHeight > 0 ? keyboardHeight + padding : 0
-        // Never past the end of what the panel holds, so that one that grows shows all that it can.
-        const last = Math.max(0, panel.contentHeight + panel.bottomMargin - panel.height)
+        // Never past the end of what the panel holds with the keyboard's room below it, which its margin may take
+        // only after this, so that one that grows shows all that it can.
+        const last = Math.max(0, panel.contentHeight + Math.max(panel.bottomMargin, clearance) - panel.height)
         stop()
         to = Math.min(last, Math.max(Math.min(panel.contentY, top), top + focused.height + clearance - panel.height))
         if (to !== panel.contentY)
