@@ -558,7 +558,8 @@ class App:
                 raise Failure(f"the window did not take the size {width}x{height}")
             time.sleep(0.05)
         self.width = width
-        time.sleep(0.3)
+        # The window has its size; its content lays out again on the next frames.
+        self.settled()
 
     def picture(self, name):
         """Keeps a picture of the window when VORNIK_OUTSIDE_SHOTS names a folder for them."""
