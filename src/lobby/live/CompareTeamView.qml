@@ -20,7 +20,7 @@ ScreenPage {
         text: player.player_Name ?? ""
         focusRadius: Theme.tileRadius
 
-        // Positioned by hand rather than by layouts: the comparison has up to 22 of these, all built at once.
+        // Positioned by hand rather than by layouts: the comparison has up to 22 of these.
         contentItem: Item {
             implicitHeight: Math.max(art.height, details.implicitHeight)
             opacity: side.player.present ? 1 : 0
@@ -33,7 +33,14 @@ ScreenPage {
                 name: side.player.art ?? ""
                 size: 40
 
-                LeaderBadge { text: side.player.badge ?? ""; x: -6; y: -4 }
+                // Only a captain and a vice-captain have one, two players in eleven.
+                Loader {
+                    x: -6
+                    y: -4
+                    active: (side.player.badge ?? "") !== ""
+
+                    sourceComponent: LeaderBadge { text: side.player.badge }
+                }
             }
             Column {
                 id: details
@@ -117,37 +124,59 @@ ScreenPage {
                     required property var own
                     required property var opponent
 
-                    implicitHeight: row.y + row.height + Theme.gap
+                    // Until its players are built, a pair is as tall as the shortest that it can be.
+                    implicitHeight: content.item ? content.implicitHeight
+                                                 : Theme.touch + 2 * Theme.gap + (index > 0 ? 1 : 0)
                     Layout.fillWidth: true
 
-                    Divider { width: pair.width; visible: pair.index > 0 }
-                    Item {
-                        id: row
+                    // The players are built once the screen's column has given the pair its width, so that their
+                    // names are laid out once, at the width that they keep; the layouts try narrower widths first.
+                    // A pair that starts below the first screen is built between the frames that follow, so that
+                    // the screen shows without waiting for it.
+                    onWidthChanged: if (!content.active && Math.abs(width - (scroll.width - 2 * scroll.padding)) < 1) {
+                        content.asynchronous = mapToItem(root, 0, 0).y >= root.height
+                        content.active = true
+                    }
 
-                        x: Theme.gap
-                        y: Theme.gap + (pair.index > 0 ? 1 : 0)
-                        width: pair.width - 2 * Theme.gap
-                        height: Math.max(ownSide.implicitHeight, opponentSide.implicitHeight)
+                    Loader {
+                        id: content
 
-                        Side {
-                            id: ownSide
+                        width: pair.width
+                        active: false
 
-                            width: (parent.width - 4) / 2
-                            anchors.verticalCenter: parent.verticalCenter
-                            player: pair.own
-                            actsOn: `${section.heading.text}, your team`
-                            onClicked: root.screen.ShowPoints(section.list, pair.index, false)
-                        }
-                        Side {
-                            id: opponentSide
+                        sourceComponent: Item {
+                            implicitHeight: row.y + row.height + Theme.gap
 
-                            x: parent.width - width
-                            width: (parent.width - 4) / 2
-                            anchors.verticalCenter: parent.verticalCenter
-                            player: pair.opponent
-                            actsOn: `${section.heading.text}, the opponent's team`
-                            opponent: true
-                            onClicked: root.screen.ShowPoints(section.list, pair.index, true)
+                            Divider { width: parent.width; visible: pair.index > 0 }
+                            Item {
+                                id: row
+
+                                x: Theme.gap
+                                y: Theme.gap + (pair.index > 0 ? 1 : 0)
+                                width: parent.width - 2 * Theme.gap
+                                height: Math.max(ownSide.implicitHeight, opponentSide.implicitHeight)
+
+                                Side {
+                                    id: ownSide
+
+                                    width: (parent.width - 4) / 2
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    player: pair.own
+                                    actsOn: `${section.heading.text}, your team`
+                                    onClicked: root.screen.ShowPoints(section.list, pair.index, false)
+                                }
+                                Side {
+                                    id: opponentSide
+
+                                    x: parent.width - width
+                                    width: (parent.width - 4) / 2
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    player: pair.opponent
+                                    actsOn: `${section.heading.text}, the opponent's team`
+                                    opponent: true
+                                    onClicked: root.screen.ShowPoints(section.list, pair.index, true)
+                                }
+                            }
                         }
                     }
                 }
@@ -159,6 +188,8 @@ ScreenPage {
     back: screen.btn_back
 
     ScrollColumn {
+        id: scroll
+
         objectName: "sr"
 
         Card {
