@@ -23,6 +23,21 @@ DialogPage {
         Layout.fillWidth: true
         implicitHeight: 24 + 6 * Theme.touch
 
+        // One ring behind the chosen day, rather than one in every cell: the cells are most of what the picker builds.
+        Rectangle {
+            id: ring
+
+            property Item cell: null
+
+            visible: cell !== null
+            x: cell ? cell.x + (cell.width - width) / 2 : 0
+            y: cell ? cell.y + (cell.height - height) / 2 : 0
+            width: Math.min(40, grid.width / 7)
+            height: width
+            radius: width / 2
+            color: Theme.amber
+        }
+
         Grid {
             id: grid
 
@@ -58,17 +73,9 @@ DialogPage {
                     text: day > 0 ? day : ""
                     Accessible.ignored: day === 0
                     onClicked: root.screen.chooseDay(day)
+                    onChosenChanged: if (chosen) ring.cell = cell
+                    Component.onCompleted: if (chosen) ring.cell = cell
 
-                    background: Item {
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: Math.min(40, parent.width)
-                            height: width
-                            radius: width / 2
-                            color: Theme.amber
-                            visible: cell.chosen
-                        }
-                    }
                     contentItem: Strong {
                         text: cell.text
                         centred: true
