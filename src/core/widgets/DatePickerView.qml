@@ -73,7 +73,7 @@ DialogPage {
                     text: day > 0 ? day : ""
                     Accessible.ignored: day === 0
                     onClicked: root.screen.chooseDay(day)
-                    onChosenChanged: if (chosen) ring.cell = cell
+                    onChosenChanged: if (chosen) ring.cell = cell; else if (ring.cell === cell) ring.cell = null
                     Component.onCompleted: if (chosen) ring.cell = cell
 
                     contentItem: Strong {
