@@ -728,9 +728,13 @@ def longest_gap_ms(frames):
 
 
 def until_quiet(frames, after):
-    """The frames up to the first pause of QUIET_MS after `after` (ns), when what the screen drew had come to rest."""
+    """The frames up to the first pause that goes on for QUIET_MS after `after` (ns), when what the screen drew had come
+    to rest. A pause in which the screen reader found the rows began with them drawn: the reader is answered on the GUI
+    thread, so it was free, and nothing was left to draw. A list that waits for its reply while a countdown ticks once
+    a second, such as the match list, found its rows in the tree some 100 ms after the frame that drew them, and the
+    rest until the next tick was counted as its opening's longest interval."""
     for index, (earlier, later) in enumerate(zip(frames, frames[1:])):
-        if earlier[0] >= after and later[0] - earlier[0] > QUIET_MS * 1e6:
+        if later[0] - max(earlier[0], after) > QUIET_MS * 1e6:
             return frames[:index + 1]
     return frames
 

@@ -38,14 +38,17 @@ void offThread(Work work, Done done)
     });
 }
 
+/// Keeps what `dropOffThread` was given until the list that it was read for has been drawn.
+void dropSoonOffThread(std::shared_ptr<void> kept);
+
 /// Lets a thread of the pool take `value` apart: for the document or the records of a long reply, that took as long as
 /// reading them. What they held then goes back to the system: a reply of 10,000 matches left some 55 MB free in the
-/// heaps, under the rows that the list keeps, until the next screen came to rest.
+/// heaps, under the rows that the list keeps, until the next screen came to rest. Both wait a second, until the
+/// frames in which the rows arrive have been drawn: taken apart at once, the document's frees and the trim that
+/// follows held the C library's heaps while the GUI thread built the rows' delegates, which then waited up to 16 ms
+/// for a heap at a time, and took processors from it on a busy machine.
 template <class Value>
 void dropOffThread(Value value)
 {
-    QThreadPool::globalInstance()->start([kept = std::make_shared<Value>(std::move(value))]() mutable {
-        kept.reset();
-        giveBackFreedMemory();
-    });
+    dropSoonOffThread(std::make_shared<Value>(std::move(value)));
 }

@@ -28,7 +28,7 @@ void Call::run(const scene::Task& task)
             failure(messageOf(reply));
     };
     // Where a long reply's record is left by the thread that reads it.
-    const auto record = std::make_shared<std::shared_ptr<const void>>();
+    const auto record = std::make_shared<std::shared_ptr<void>>();
     const auto passed = [failed, success = success, onBreak = onBreak, needsData = needsData,
                          breakSucceeds = breakSucceeds, record](const json::Value& reply) {
         const json::Value data = reply.member("data");

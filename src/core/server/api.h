@@ -5,6 +5,8 @@
 #include "core/server/server_config.h"
 #include "core/shell/overlay.h"
 
+#include <utility>
+
 /// Typed requests. A screen starts one on itself:
 ///
 ///     start(api::post<Reply>(ServerConfig::KEY_X, request).holding(loading()).holding(button).then(...));
@@ -31,10 +33,10 @@ struct Call {
     bool support = false;
     bool sendToken = true;
     std::vector<Hold> holds = {};
-    /// Gets the record that `read` made of the reply, or null when it was not read ahead.
-    std::function<void(const json::Value&, const void* record)> success = {};
+    /// Gets what `read` made of the reply, or null when it was not read ahead.
+    std::function<void(const json::Value&, void* record)> success = {};
     /// Reads the reply's record, on the thread that parses a long reply.
-    std::function<std::shared_ptr<const void>(const json::Value&)> read = {};
+    std::function<std::shared_ptr<void>(const json::Value&)> read = {};
     std::function<void(const core::BreakTime&)> onBreak = {};
     std::function<void(const QString&)> failure = core::Screen::popup;
     std::function<void()> onEnd = {};
@@ -77,17 +79,37 @@ public:
     template <class Callback>
     Request& then(Callback callback)
     {
-        _call.read = [](const json::Value& reply) -> std::shared_ptr<const void> {
-            return std::make_shared<const Reply>(json::read<Reply>(reply));
+        _call.read = [](const json::Value& reply) -> std::shared_ptr<void> {
+            return std::make_shared<Reply>(json::read<Reply>(reply));
         };
         // Not through `?:`, whose one result would be a copy of the record read ahead: for a long list, a copy made
         // and freed on the GUI thread.
-        return set(_call.success, [callback = std::move(callback)](const json::Value& reply, const void* record) {
+        return set(_call.success, [callback = std::move(callback)](const json::Value& reply, void* record) {
             if (record)
-                callback(*static_cast<const Reply*>(record));
+                callback(std::as_const(*static_cast<Reply*>(record)));
             else
                 callback(json::read<Reply>(reply));
         });
+    }
+    /// Status 1, with what `shape` makes of the record, such as a list's rows: made where a long reply is read, off
+    /// the GUI thread, as turning 10,000 records into rows took the GUI thread 9 to 17 ms in the frame that drew the
+    /// first of them. `shape` reads only the record it is given, and `callback` may take what it makes apart.
+    template <class Shape, class Callback>
+    Request& then(Shape shape, Callback callback)
+    {
+        using Shaped = std::invoke_result_t<Shape, Reply>;
+        _call.read = [shape](const json::Value& reply) -> std::shared_ptr<void> {
+            return std::make_shared<Shaped>(shape(json::read<Reply>(reply)));
+        };
+        return set(_call.success,
+                   [shape, callback = std::move(callback)](const json::Value& reply, void* record) mutable {
+                       if (record) {
+                           callback(*static_cast<Shaped*>(record));
+                       } else {
+                           Shaped shaped = shape(json::read<Reply>(reply));
+                           callback(shaped);
+                       }
+                   });
     }
     /// Status 10: the user is on a break.
     Request& onBreak(std::function<void(const core::BreakTime&)> callback)

@@ -3,10 +3,12 @@
 #include "core/server/api.h"
 #include "core/state/preference_keys.h"
 
+#include <span>
+
 namespace lobby {
 namespace {
 
-constexpr qsizetype podiumPlaces = 3;
+constexpr std::size_t podiumPlaces = 3;
 
 StandingRow rowOf(const LeaderboardResponseData& entry, int ownId)
 {
@@ -19,6 +21,19 @@ StandingRow rowOf(const LeaderboardResponseData& entry, int ownId)
         .own = entry.user_id == ownId,
         .portrait = entry.image,
     };
+}
+
+struct Standings {
+    std::vector<StandingRow> podium;
+    std::vector<StandingRow> rest;
+};
+
+Standings standingsOf(const std::vector<LeaderboardResponseData>& entries, int ownId)
+{
+    const auto row = [ownId](const LeaderboardResponseData& entry) { return rowOf(entry, ownId); };
+    const std::span all(entries);
+    const auto places = std::min<std::size_t>(podiumPlaces, all.size());
+    return {ui::rowsOf(all.first(places), row), ui::rowsOf(all.subspan(places), row)};
 }
 
 } // namespace
@@ -59,22 +74,16 @@ void LeaderBoard::LeaderBoardRequestData(int id)
     endTasks();
     podium.clear();
     m_leaderboardContainer.clear();
+    const int ownId = preferences().number(PreferenceKeys::UserId);
     start(api::post<LeaderboardResponse>(ServerConfig::PLAYER_LEADERBOARD_REQUEST, LeaderBaordIdRequest{id})
               .readsOnly()
               .holding(loading())
               .holding(podium)
-              .then([this](const auto& reply) {
-                  const auto& entries = *reply.data;
-                  const auto rest = entries.begin() + std::min<qsizetype>(podiumPlaces, std::ssize(entries));
-                  showStandings(podium, {entries.begin(), rest});
-                  showStandings(m_leaderboardContainer, {rest, entries.end()});
-              }));
-}
-
-void LeaderBoard::showStandings(ui::List<StandingRow>& list, const std::vector<LeaderboardResponseData>& entries)
-{
-    const int ownId = preferences().number(PreferenceKeys::UserId);
-    list.assign(ui::rowsOf(entries, [ownId](const auto& entry) { return rowOf(entry, ownId); }));
+              .then([ownId](const LeaderboardResponse& reply) { return standingsOf(*reply.data, ownId); },
+                    [this](Standings& standings) {
+                        podium.assign(std::move(standings.podium));
+                        m_leaderboardContainer.assign(std::move(standings.rest));
+                    }));
 }
 
 void LeaderBoard::OnBreakDownPrizeChanged()

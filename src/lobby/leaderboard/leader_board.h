@@ -41,7 +41,6 @@ signals:
 private:
     void select(int index);
     void LeaderBoardRequestData(int id);
-    void showStandings(ui::List<StandingRow>& list, const std::vector<LeaderboardResponseData>& entries);
     void OnBreakDownPrizeChanged();
 
     std::vector<LeaderboardListResponseData> leaderboardItems;

@@ -10,6 +10,11 @@ NewsRow rowOf(const NewsData& item)
     return {item.Title, item.Description, item.Image, !item.IsRead};
 }
 
+struct Listed {
+    std::vector<NewsData> items;
+    std::vector<NewsRow> rows;
+};
+
 } // namespace
 
 News::News(core::Screen* parent)
@@ -41,10 +46,16 @@ void News::ShowNews()
     start(api::get<NewsResponse>(ServerConfig::KEY_NEWS_SHOW)
               .holding(loading())
               .holding(newsContener)
-              .then([this](const auto& reply) {
-                  _items = *reply.data;
-                  newsContener.assign(ui::rowsOf(_items, rowOf));
-              }));
+              .then(
+                  [](NewsResponse reply) {
+                      Listed listed{std::move(reply.data.value), {}};
+                      listed.rows = ui::rowsOf(listed.items, rowOf);
+                      return listed;
+                  },
+                  [this](Listed& listed) {
+                      _items = std::move(listed.items);
+                      newsContener.assign(std::move(listed.rows));
+                  }));
 }
 
 void News::Close()

@@ -22,11 +22,13 @@ void NotificationShow::ShowNotification()
     start(api::get<NotifictionResponse>(ServerConfig::KEY_NOTIFICATION_SHOW)
               .holding(loading())
               .holding(notificationContener)
-              .then([this](const auto& reply) {
-                  notificationContener.assign(ui::rowsOf(*reply.data, [](const NotificationDetailes& each) {
-                      return NotificationRow{each.Title, each.Message, each.CreatedAt, each.Logo};
-                  }));
-              }));
+              .then(
+                  [](const NotifictionResponse& reply) {
+                      return ui::rowsOf(*reply.data, [](const NotificationDetailes& each) {
+                          return NotificationRow{each.Title, each.Message, each.CreatedAt, each.Logo};
+                      });
+                  },
+                  [this](std::vector<NotificationRow>& rows) { notificationContener.assign(std::move(rows)); }));
 }
 
 } // namespace lobby
