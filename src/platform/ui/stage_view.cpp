@@ -447,7 +447,6 @@ void StageView::focusFront(ScreenSlot& front, bool drawn)
                 focusFront(*slot, true);
         },
         Qt::SingleShotConnection);
-    window()->update();
 }
 
 void StageView::dropAfterTheFrame(std::unique_ptr<ScreenSlot> slot)
