@@ -431,8 +431,9 @@ void StageView::focusFront(ScreenSlot& front, bool drawn)
         return;
     // The first in the order in which Tab moves and a screen reader reads, once the view has a control, and once a
     // frame has shown it: walking the reader's tree of a view just built held its first frame back by some
-    // milliseconds. The chain of focus says cheaply whether it has a control, as this is asked again on each frame
-    // until it does.
+    // milliseconds. The chain of focus says cheaply whether it has a control, as this is asked again after each
+    // frame until it does. A window lays out before it tells that it has animated, so only the end of the frame
+    // comes after it.
     if (QQuickItem* const chained = front.nextItemInFocusChain(true); drawn && chained && front.isAncestorOf(chained)) {
         const QList<QQuickItem*> stops = tabStops(front);
         (stops.isEmpty() ? chained : stops.first())->forceActiveFocus(Qt::OtherFocusReason);
@@ -440,7 +441,7 @@ void StageView::focusFront(ScreenSlot& front, bool drawn)
     }
     _front = nullptr;
     connect(
-        window(), &QQuickWindow::afterAnimating, this,
+        window(), &QQuickWindow::frameSwapped, this,
         [this, slot = QPointer<ScreenSlot>(&front)] {
             // Unless another screen came to the front meanwhile.
             if (slot && slot->isVisible() && !_front)
