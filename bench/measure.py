@@ -155,6 +155,7 @@ class Floor:
     def stop(self):
         self.process.terminate()
         self.process.wait(10)
+        SCREEN.forget()
 
     def x_window(self):
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.process.pid)],
@@ -299,6 +300,7 @@ class Driven:
 
     def stop(self):
         self.app.stop()
+        SCREEN.forget()
 
     def tap(self, name, role=PRESSABLE, pointer=True):
         """Presses the control of that name with the pointer, in the middle of the part of it that lies in the window,

@@ -417,10 +417,10 @@ void StageView::restack()
         blocked |= traits.blocksWhatIsBelow;
     }
     if (front)
-        focusFront(*front);
+        focusFront(*front, false);
 }
 
-void StageView::focusFront(ScreenSlot& front)
+void StageView::focusFront(ScreenSlot& front, bool drawn)
 {
     const bool arrived = std::exchange(_front, &front) != &front;
     front.forceActiveFocus();
@@ -429,20 +429,23 @@ void StageView::focusFront(ScreenSlot& front)
     QQuickItem* const held = window() ? window()->activeFocusItem() : nullptr;
     if (!arrived || !held || (held != &front && (inPage(front, held) || held->activeFocusOnTab())))
         return;
-    // The first in the order in which Tab moves and a screen reader reads, once the view has a control. The chain of
-    // focus says cheaply whether it has, as this is asked again on each frame until it does.
-    if (QQuickItem* const chained = front.nextItemInFocusChain(true); chained && front.isAncestorOf(chained)) {
+    // The first in the order in which Tab moves and a screen reader reads, once the view has a control, and once a
+    // frame has shown it: walking the reader's tree of a view just built held its first frame back by some
+    // milliseconds. The chain of focus says cheaply whether it has a control, as this is asked again after each
+    // frame until it does. A window lays out before it tells that it has animated, so only the end of the frame
+    // comes after it.
+    if (QQuickItem* const chained = front.nextItemInFocusChain(true); drawn && chained && front.isAncestorOf(chained)) {
         const QList<QQuickItem*> stops = tabStops(front);
         (stops.isEmpty() ? chained : stops.first())->forceActiveFocus(Qt::OtherFocusReason);
         return;
     }
     _front = nullptr;
     connect(
-        window(), &QQuickWindow::afterAnimating, this,
+        window(), &QQuickWindow::frameSwapped, this,
         [this, slot = QPointer<ScreenSlot>(&front)] {
             // Unless another screen came to the front meanwhile.
             if (slot && slot->isVisible() && !_front)
-                focusFront(*slot);
+                focusFront(*slot, true);
         },
         Qt::SingleShotConnection);
 }

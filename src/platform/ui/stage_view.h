@@ -62,7 +62,8 @@ protected:
 
 private:
     void restack();
-    void focusFront(ScreenSlot& front);
+    /// `drawn` once a frame has shown the front's view.
+    void focusFront(ScreenSlot& front, bool drawn);
     /// Moves the focus to the next control in reading order, or the one before; false when there is none to move to.
     bool moveFocus(bool backwards);
     void readViews();

@@ -95,14 +95,12 @@ Column {
                     Strong {
                         id: name
 
-                        // As wide as the name on one line, measured apart: a wrapping text's own width follows
-                        // the width it is given.
-                        width: Math.min(Math.ceil(oneLine.advanceWidth) + 1, parent.width - tag.width - 6)
+                        // As wide as the name on one line, which a wrapping text's implicit width is whatever
+                        // width it is given: measuring it apart shaped every name twice.
+                        width: Math.min(Math.ceil(implicitWidth) + 1, parent.width - tag.width - 6)
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.playerName
                         whole: true
-
-                        TextMetrics { id: oneLine; font: name.font; text: name.text }
                     }
                     SideTag {
                         id: tag

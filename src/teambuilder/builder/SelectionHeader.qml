@@ -35,31 +35,39 @@ Card {
         }
     }
 
-    RowLayout {
+    // The places are placed by hand, as a layout arranged them again as each was added, and only the last one taken
+    // shows its number.
+    Item {
+        id: places
+
+        readonly property int spacing: 4
+        readonly property real step: (width + spacing) / Math.max(1, root.screen.teamSize)
+
         objectName: "playerCountImage"
-        spacing: 4
+        Layout.fillWidth: true
+        implicitHeight: 16
 
         Repeater {
             model: root.screen.teamSize
 
             Rectangle {
-                id: slot
-
                 required property int index
 
-                Layout.fillWidth: true
-                implicitHeight: 16
+                x: index * places.step
+                width: places.step - places.spacing
+                height: places.height
                 radius: Theme.tagRadius
                 color: index < root.screen.selectPlayerCount ? Theme.amber : Theme.line
-
-                // Only the last place taken shows its number.
-                Loader {
-                    anchors.centerIn: parent
-                    active: slot.index + 1 === root.screen.selectPlayerCount
-
-                    sourceComponent: Overline { text: slot.index + 1; color: Theme.ink }
-                }
             }
+        }
+        Overline {
+            readonly property int taken: root.screen.selectPlayerCount
+
+            visible: taken > 0
+            x: (taken - 1) * places.step + (places.step - places.spacing - width) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            text: taken
+            color: Theme.ink
         }
     }
 
