@@ -155,7 +155,6 @@ class Floor:
     def stop(self):
         self.process.terminate()
         self.process.wait(10)
-        SCREEN.forget()
 
     def x_window(self):
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.process.pid)],
@@ -300,7 +299,6 @@ class Driven:
 
     def stop(self):
         self.app.stop()
-        SCREEN.forget()
 
     def tap(self, name, role=PRESSABLE, pointer=True):
         """Presses the control of that name with the pointer, in the middle of the part of it that lies in the window,

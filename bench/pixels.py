@@ -145,11 +145,6 @@ class Screen:
         self.damage = self.window.damage_create(damage.DamageReportNonEmpty)
         self.display.sync()
 
-    def forget(self):
-        """Follows no window until told to again: the window followed has gone, and the X server gives its id to a
-        window of a later program, whose pixels the report on the one before would never see."""
-        self.window = self.damage = None
-
     def image(self):
         geometry = self.window.get_geometry()
         data = self.window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xffffffff).data
