@@ -129,14 +129,19 @@ class Screen:
                 raise RuntimeError(f"the X server lacks {extension}")
         self.display.damage_query_version()
         self.drawn = self.display.query_extension("DAMAGE").first_event + damage.DamageNotifyCode
-        self.window = self.damage = None
+        self.window = self.damage = self.owner = None
 
     def watch(self, window_id):
         """Follows the pixels of that window from now on."""
-        if self.window and self.window.id == window_id:
+        window = self.display.create_resource_object("window", window_id)
+        # The X server hands a client that connects the ids of one that has gone, so a program started again has a
+        # window of the same id as its last run, whose report went with it: a window is the same only in the same
+        # process.
+        owner = window.get_full_property(self.display.intern_atom("_NET_WM_PID"), X.AnyPropertyType)
+        owner = owner.value[0] if owner else None
+        if self.window and self.window.id == window_id and self.owner == owner:
             return
-        # The report on a window before goes with that window, which has closed.
-        self.window = self.display.create_resource_object("window", window_id)
+        self.window, self.owner = window, owner
         self.damage = self.window.damage_create(damage.DamageReportNonEmpty)
         self.display.sync()
 
