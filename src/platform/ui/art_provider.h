@@ -11,6 +11,10 @@ public:
     ArtProvider();
 
     static QImage draw(const QString& name, int height);
+    /// Starts drawing `name` at `height` on a thread of the pool, so that the first request for it takes that drawing,
+    /// or waits for the rest of it, rather than drawing it on the GUI thread while a view is being built. A drawing
+    /// already started and not yet requested is not started again.
+    static void prepare(const QString& name, int height);
     QImage requestImage(const QString& name, QSize* size, const QSize& requestedSize) override;
 };
 

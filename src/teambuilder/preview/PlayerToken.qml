@@ -14,7 +14,14 @@ Tappable {
 
     Art { id: picture; anchors.horizontalCenter: parent.horizontalCenter; name: root.modelData.art; size: 54 }
 
-    LeaderBadge { objectName: "badge"; x: picture.x - 8; y: -2; text: root.modelData.badge }
+    // Only a captain and a vice-captain have one, two players in eleven.
+    Loader {
+        x: picture.x - 8
+        y: -2
+        active: root.modelData.badge !== ""
+
+        sourceComponent: LeaderBadge { objectName: "badge"; text: root.modelData.badge }
+    }
 
     Rectangle {
         visible: root.modelData.announced

@@ -38,9 +38,9 @@ ScreenPage {
         Art {
             anchors.fill: parent
             name: root.screen.fieldArt
-            // Drawn at its own height unless the field is taller, then stretched: drawn half as high again, it took
-            // 10 ms of the screen's opening.
-            size: Math.max(680, Math.ceil(height))
+            // Drawn while the team was fetched, at the height that the screen chose, unless the field is taller; then
+            // stretched to the field.
+            size: Math.max(root.screen.fieldArtHeight, Math.ceil(height))
             fillMode: Image.Stretch
         }
 
@@ -59,6 +59,7 @@ ScreenPage {
                     model: root.screen.bands.model
 
                     RoleBand {
+                        column: field
                         tappable: !root.screen.upcoming
                         onPlayerTapped: matchplayerId => root.screen.ShowPlayerPoints(matchplayerId)
                     }

@@ -11,8 +11,16 @@ Item {
     required property var firstRow
     required property var secondRow
     property bool tappable: false
+    /// The column that the bands lie in, which gives each its width less its padding.
+    required property ScrollColumn column
+    // The players are built once the field has given the band that width, so that each name is laid out once, at the
+    // width that it keeps: the layouts try narrower widths first.
+    property bool placed: false
 
     signal playerTapped(int matchplayerId)
+
+    onWidthChanged: if (!placed && width > 0 && Math.abs(width - (column.width - 2 * column.padding)) < 1)
+        placed = true
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -48,7 +56,7 @@ Item {
                 x: (rows.width - width) / 2
 
                 Repeater {
-                    model: row.players
+                    model: root.placed ? row.players : []
 
                     PlayerToken {
                         width: rows.width / Math.max(3.5, row.players.length)

@@ -3,22 +3,34 @@
 #include "core/server/api.h"
 #include "core/state/game_manager.h"
 #include "core/util/formats.h"
+#include "platform/ui/art_provider.h"
 #include "teambuilder/preview/formation.h"
 #include "teambuilder/screens.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 namespace teambuilder {
+namespace {
+
+/// The height of the field's drawing as it was drawn.
+constexpr int naturalFieldHeight = 680;
+
+} // namespace
 
 Preview::Preview(const core::Context& context, int sportId)
     : Screen(context, core::Layer::Page)
     , _sport(sportOf(sportId))
 {
     fieldArt = _sport.fieldArt;
+    fieldArtHeight = naturalFieldHeight;
     Button_EditTeam.onClick([this] { EditTeam(); });
     backRuns(btn_back, [this] { hide(); });
 }
 
 void Preview::ShowPlayerList()
 {
+    prepareField();
     const core::GameManager& team = game();
     _savedTeam = false;
     selectedPlayer_Count.text = QString::number(team.playerCount);
@@ -27,6 +39,7 @@ void Preview::ShowPlayerList()
 
 void Preview::OpenSaved(Screen& opener, int teamId, float points, Access access)
 {
+    prepareField();
     game().TeamPoints = points;
     opener.start(api::get<core::TeamPreviewResponse>(api::path(ServerConfig::KEY_MYTEAM_REQUEST, "show", teamId))
                      .needingData()
@@ -85,6 +98,20 @@ PreviewPrefab Preview::tokenOf(const PoolPlayer& player) const
         .announced = game().Playing11Status,
         .isPlaying = player.IsPlaying != 0,
     };
+}
+
+// The field is drawn on a thread of the pool while the team is fetched and its view built: on the GUI thread it took a
+// third of the view's build. It is drawn as high as the window, since the field's own height is known only once the
+// view is laid out, and then shrunk to the field.
+void Preview::prepareField()
+{
+    int height = naturalFieldHeight;
+    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible())
+            height = std::max(height, window->height());
+    }
+    fieldArtHeight = height;
+    ui::ArtProvider::prepare(fieldArt(), height);
 }
 
 void Preview::EditTeam()

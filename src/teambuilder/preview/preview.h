@@ -37,6 +37,9 @@ class Preview : public core::Screen {
     QML_UNCREATABLE("Built by the scene")
 
     UI_PROPERTY(QString, fieldArt, QString())
+    /// The height that the field is drawn at, unless the field is taller: that of the window, which the field fits in,
+    /// or the drawing's own if that is higher.
+    UI_PROPERTY(int, fieldArtHeight, 0)
     UI_PROPERTY(bool, upcoming, true)
     UI_CONTROL(ui::Label, teams_Name)
     UI_CONTROL(ui::Label, selectedPlayer_Count)
@@ -71,6 +74,7 @@ private:
     void ShowPlayerListByResponce(const core::TeamPreviewResponseData& playerData, Access access);
     void draw(const core::TeamPlayerCount& counts, const std::vector<PoolPlayer>& players, Access access);
     PreviewPrefab tokenOf(const PoolPlayer& player) const;
+    void prepareField();
     void EditTeam();
 
     const Sport& _sport;
