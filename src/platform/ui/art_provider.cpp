@@ -7,15 +7,16 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <utility>
+
 namespace ui {
 namespace {
 
-/// The drawings started ahead of their request, by name and height; each is handed to the first request for it.
+/// The drawings started ahead of their request, the last one of each name with its height; each is handed to the first
+/// request for it at that height. One of another height, never asked for, goes once the next one of its name starts.
 struct Prepared {
     QMutex lock;
-    QHash<QString, QFuture<QImage>> drawings;
-
-    static QString keyOf(const QString& name, int height) { return name + u'@' + QString::number(height); }
+    QHash<QString, std::pair<int, QFuture<QImage>>> drawings;
 };
 
 Prepared& prepared()
@@ -49,9 +50,11 @@ void ArtProvider::prepare(const QString& name, int height)
 {
     Prepared& kept = prepared();
     const QMutexLocker locked(&kept.lock);
-    const QString key = Prepared::keyOf(name, height);
-    if (!kept.drawings.contains(key))
-        kept.drawings.insert(key, inBackground([name, height] { return draw(name, height); }));
+    auto& [drawn, drawing] = kept.drawings[name];
+    if (drawing.isValid() && drawn == height)
+        return;
+    drawn = height;
+    drawing = inBackground([name, height] { return draw(name, height); });
 }
 
 QImage ArtProvider::requestImage(const QString& name, QSize* size, const QSize& requestedSize)
@@ -60,7 +63,11 @@ QImage ArtProvider::requestImage(const QString& name, QSize* size, const QSize& 
     {
         Prepared& kept = prepared();
         const QMutexLocker locked(&kept.lock);
-        drawing = kept.drawings.take(Prepared::keyOf(name, requestedSize.height()));
+        if (const auto found = kept.drawings.constFind(name);
+            found != kept.drawings.cend() && found->first == requestedSize.height()) {
+            drawing = found->second;
+            kept.drawings.erase(found);
+        }
     }
     QImage image = drawing.isValid() ? drawing.result() : draw(name, requestedSize.height());
     *size = image.size();
