@@ -6,7 +6,8 @@ against the sandbox and is driven from outside: controls are found by name and r
 reader's tree, lists are scrolled by the mouse wheel. Runs of the app and the floor take turns, once with the renderer
 that the app chooses and once with OpenGL. Each tour opens every screen that a user reaches but the web pages
 (SCREENS), on a sandbox of its own, and fails if it misses one. Each of the lists (LISTS) is opened and scrolled with
-100, 1,000 and 10,000 rows. BENCH_RUNS, BENCH_TOURS, BENCH_LAPS, BENCH_LIST_ROWS and BENCH_RENDERERS make a run shorter.
+100, 1,000 and 10,000 rows. BENCH_RUNS, BENCH_TOURS, BENCH_LAPS, BENCH_LIST_ROWS, BENCH_LISTS, BENCH_PARTS and
+BENCH_RENDERERS make a run shorter.
 
     measure.py BIN_DIR JSON   (inside tests/outside/session)
 """
@@ -54,7 +55,10 @@ LISTS = {
     "tickets": ("all-generated-ticket", None, [("More", "MoreScreens"), ("Contact Us", "Contact_Us"),
                                                ("Support", "TicketSupportPanel")]),
 }
+LISTS = {name: LISTS[name] for name in os.environ.get("BENCH_LISTS", ",".join(LISTS)).split(",")}
 LIST_ROWS = [int(each) for each in os.environ.get("BENCH_LIST_ROWS", "100,1000,10000").split(",")]
+# The parts of a run: start and memory, the tours with their openings and rests, scrolling, the lists, the laps.
+PARTS = set(os.environ.get("BENCH_PARTS", "start,tours,scroll,lists,laps").split(","))
 # A list has come to rest once no frame has come for this long; a countdown ticks once a second.
 QUIET_MS = 300
 LAPS = int(os.environ.get("BENCH_LAPS", "200"))
@@ -813,11 +817,36 @@ def frames_of(ms):
 def measure(bin_dir, env, sandbox, folder, kept):
     """Fills `kept` with each part's figures as it is measured, so that a run that stops still leaves them."""
     figures, details = kept["figures"], kept["details"]
-    starts = start_runs(bin_dir, sandbox, env, folder)
-    starts["sign_in_reply_ms"] = sign_in_reply_ms(sandbox)
-    details.update(starts)
-    figures["start_ratio"] = starts["start"] / starts["floor_start"]
-    figures["form_ratio"] = starts["form"] / starts["floor_start"]
+    if "start" in PARTS or "tours" in PARTS:
+        starts = start_runs(bin_dir, sandbox, env, folder)
+        starts["sign_in_reply_ms"] = sign_in_reply_ms(sandbox)
+        details.update(starts)
+        figures["start_ratio"] = starts["start"] / starts["floor_start"]
+        figures["form_ratio"] = starts["form"] / starts["floor_start"]
+    if "tours" in PARTS:
+        tours(bin_dir, env, folder, kept, starts)
+    if "scroll" in PARTS:
+        details["scroll_20_ms"] = scrolled_frame(bin_dir, env, folder, 20)
+        details["scroll_1000_ms"] = scrolled_frame(bin_dir, env, folder, 1000)
+        figures["scroll_ratio"] = details["scroll_1000_ms"] / details["scroll_20_ms"]
+    if "lists" in PARTS:
+        lists = kept["lists"] = list_runs(bin_dir, env, folder)
+        longest, shortest = max(LIST_ROWS), min(LIST_ROWS)
+        figures["list_memory_mb"] = max(sizes[longest]["memory_mb"] - sizes[shortest]["memory_mb"]
+                                        for sizes in lists.values())
+        figures["list_open_frames"] = max(run["open_gap_ms"] for sizes in lists.values()
+                                          for run in sizes.values()) / FRAME_MS
+        figures["list_scroll_frames"] = max(run["scroll_gap_ms"] for sizes in lists.values()
+                                            for run in sizes.values()) / FRAME_MS
+    if "laps" in PARTS and LAPS >= 20:
+        sizes = laps(bin_dir, sandbox, env, folder)
+        figures["growth_percent"] = 100 * (sizes[LAPS][0] / sizes[20][0] - 1)
+        details["lap20_rss"], details["lap_last_rss"] = sizes[20][0], sizes[LAPS][0]
+
+
+def tours(bin_dir, env, folder, kept, starts):
+    """The tours' openings, rests and memory, with the floor's button pressed beside them."""
+    figures, details = kept["figures"], kept["details"]
     driven = driven_runs(bin_dir, env, folder)
     for key in ("openings", "first_run_openings", "pixels", "first_run_pixels"):
         kept[key] = driven.pop(key)
@@ -842,20 +871,6 @@ def measure(bin_dir, env, sandbox, folder, kept):
         "tabs_idle_cpu_ms": max(driven[f"idle_cpu_ms_{screen}"] for _, screen in TABS),
         "page_memory_ratio": driven["page_pss"] / starts["floor_pss"],
     })
-    details["scroll_20_ms"] = scrolled_frame(bin_dir, env, folder, 20)
-    details["scroll_1000_ms"] = scrolled_frame(bin_dir, env, folder, 1000)
-    figures["scroll_ratio"] = details["scroll_1000_ms"] / details["scroll_20_ms"]
-    lists = kept["lists"] = list_runs(bin_dir, env, folder)
-    longest, shortest = max(LIST_ROWS), min(LIST_ROWS)
-    figures["list_memory_mb"] = max(sizes[longest]["memory_mb"] - sizes[shortest]["memory_mb"]
-                                    for sizes in lists.values())
-    figures["list_open_frames"] = max(run["open_gap_ms"] for sizes in lists.values() for run in sizes.values()) / FRAME_MS
-    figures["list_scroll_frames"] = max(run["scroll_gap_ms"] for sizes in lists.values()
-                                        for run in sizes.values()) / FRAME_MS
-    if LAPS >= 20:
-        sizes = laps(bin_dir, sandbox, env, folder)
-        figures["growth_percent"] = 100 * (sizes[LAPS][0] / sizes[20][0] - 1)
-        details["lap20_rss"], details["lap_last_rss"] = sizes[20][0], sizes[LAPS][0]
 
 
 class Load:
