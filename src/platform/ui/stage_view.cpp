@@ -3,6 +3,7 @@
 #include "platform/memory.h"
 #include "platform/ui/accessible_item.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QDirIterator>
 #include <QKeyEvent>
@@ -304,6 +305,11 @@ bool StageView::eventFilter(QObject* watched, QEvent* event)
     // its own size before its children take theirs.
     if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)
         layOutFromTheTop(*this);
+    // The frame that a read gave way to has been begun once this event has been handled. A window's timer is the one
+    // that asks for its frames, which it may also end without one.
+    const bool frameBegins = event->type() == QEvent::UpdateRequest || event->type() == QEvent::Timer;
+    if (frameBegins && watched == window() && std::exchange(_readAfterFrame, false))
+        QMetaObject::invokeMethod(this, &StageView::readNextView, Qt::QueuedConnection);
     if (event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
@@ -367,9 +373,22 @@ void StageView::readNextView()
     // linked to, and corrupted its heap while bindings ran and garbage was collected.
     if (_unread.isEmpty())
         return;
+    // A frame that is due goes first. Without a display's vertical sync to wait for, a window asks for its next frame
+    // with a timer of a few milliseconds, and the reads, queued one after another, ran ahead of it: the sign-in form's
+    // first frame waited for two or three more views, some 10 ms, after the form was built.
+    if (frameDue()) {
+        _readAfterFrame = true;
+        return;
+    }
     _read.push_back(
         std::make_unique<QQmlComponent>(qmlEngine(this), _unread.takeFirst(), QQmlComponent::PreferSynchronous));
     QMetaObject::invokeMethod(this, &StageView::readNextView, Qt::QueuedConnection);
+}
+
+bool StageView::frameDue() const
+{
+    const QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
+    return window() && dispatcher && !dispatcher->registeredTimers(window()).isEmpty();
 }
 
 void StageView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

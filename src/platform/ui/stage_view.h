@@ -68,6 +68,8 @@ private:
     bool moveFocus(bool backwards);
     void readViews();
     void readNextView();
+    /// Whether the window has asked for a frame that it has not begun.
+    bool frameDue() const;
     ScreenSlot& slotOf(scene::Screen* screen);
     void dropAfterTheFrame(std::unique_ptr<ScreenSlot> slot);
 
@@ -80,6 +82,8 @@ private:
     QStringList _readFirst;
     std::vector<std::unique_ptr<QQmlComponent>> _read;
     QList<QUrl> _unread;
+    /// Whether the next read waits for the frame that is due.
+    bool _readAfterFrame = false;
     /// The screen that was last given the focus.
     QPointer<ScreenSlot> _front;
 };
