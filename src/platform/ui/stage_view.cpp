@@ -475,14 +475,22 @@ void StageView::dropAfterTheFrame(std::unique_ptr<ScreenSlot> slot)
     if (!slot->screen() || !window())
         return;
     slot->retire();
+    // The frame without them is one that begins from here on: a frame that was being drawn as they closed may swap
+    // while the next screen is built, and the views were then taken apart before that screen's first frame, which
+    // waited.
     if (_closed.empty())
         connect(
-            window(), &QQuickWindow::frameSwapped, this,
+            window(), &QQuickWindow::afterAnimating, this,
             [this] {
-                _closed.clear();
-                _giveBack.start();
+                connect(
+                    window(), &QQuickWindow::frameSwapped, this,
+                    [this] {
+                        _closed.clear();
+                        _giveBack.start();
+                    },
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
             },
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+            Qt::SingleShotConnection);
     _closed.push_back(std::move(slot));
 }
 
