@@ -3,13 +3,15 @@
 #include "platform/scene/task.h"
 #include "platform/ui/list.h"
 
+#include <functional>
+#include <utility>
+
 namespace core {
 
 /// Fills a list page by page. One page is asked for at a time, and a page that failed is asked for again.
 ///
 ///     _pager.restart([this](int page) {
-///         return start(api::get<Reply>(pathOf(page)).then([this](const auto& reply) { _pager.arrived(rowsOf(reply));
-///         }));
+///         return start(_pager.bringing(api::get<Reply>(pathOf(page)), rowsOf));
 ///     });
 template <class Row>
 class Pager {
@@ -42,6 +44,31 @@ public:
         _request = _fetch(_pagesShown + 1);
         _request.keep(_list.hold());
         _request.keep(_list.loadMore.hold());
+    }
+
+    /// Has `request` bring a page, whose rows `rowsOf` makes of the reply's record where a long reply is read, off the
+    /// GUI thread: made on it, 10,000 rows held the frame that drew the first of them. `shown` runs once they are in.
+    template <class Request, class RowsOf>
+    Request bringing(Request request, RowsOf rowsOf, std::function<void()> shown = {})
+    {
+        request.then(std::move(rowsOf), [this, shown = std::move(shown)](std::vector<Row>& rows) {
+            arrived(std::move(rows));
+            if (shown)
+                shown();
+        });
+        return request;
+    }
+
+    /// Like `bringing`, for a page that brings more than its rows: `pageOf` makes it with its rows in `rows`, and
+    /// `shown` gets the rest once they are in.
+    template <class Request, class PageOf, class Shown>
+    Request bringingPage(Request request, PageOf pageOf, Shown shown)
+    {
+        request.then(std::move(pageOf), [this, shown = std::move(shown)](auto& page) {
+            arrived(std::move(page.rows));
+            shown(std::as_const(page));
+        });
+        return request;
     }
 
     void arrived(std::vector<Row> rows)

@@ -11,6 +11,22 @@ ReferredUser rowOf(const UserDetail& user)
     return {user.TeamName, QString("Level: %1").arg(user.Level), user.Deposit, user.KYC};
 }
 
+/// The totals of a page, and the rows of its users.
+struct ReferralPage {
+    UserReferral totals;
+    std::vector<ReferredUser> rows;
+};
+
+ReferralPage pageOf(const UsersReferralsResponse& reply)
+{
+    const UserReferral& referrals = *reply.data;
+    ReferralPage page{{referrals.Total_Referral, referrals.Total_Deposit, referrals.KYC, referrals.Keys_Earned}, {}};
+    // A user with no referral is shown none, whatever the server sent.
+    if (referrals.Total_Referral != 0)
+        page.rows = ui::rowsOf(referrals.User, rowOf);
+    return page;
+}
+
 } // namespace
 
 ReferList::ReferList(Screen* parent)
@@ -41,8 +57,8 @@ scene::Task ReferList::Refer_List(int page)
 {
     canRefresh = false;
     const QString path = api::query(ServerConfig::KEY_REFER_HISTORY, {QString("page=%1").arg(page), "per_page=4"});
-    return start(
-        api::get<UsersReferralsResponse>(path).then([this](const auto& reply) { ReferListResponce(*reply.data); }));
+    return start(_pager.bringingPage(api::get<UsersReferralsResponse>(path), pageOf,
+                                     [this](const ReferralPage& page) { ReferListResponce(page.totals); }));
 }
 
 void ReferList::ReferListResponce(const UserReferral& referrals)
@@ -53,7 +69,6 @@ void ReferList::ReferListResponce(const UserReferral& referrals)
     Keys_Earned.text = QString::number(referrals.Keys_Earned);
 
     noData = referrals.Total_Referral == 0;
-    _pager.arrived(noData() ? std::vector<ReferredUser>() : ui::rowsOf(referrals.User, rowOf));
     canRefresh = referContener.hasMore();
 }
 

@@ -41,6 +41,7 @@ private:
     void onHide() override;
 
     scene::Task Refer_List(int page);
+    /// The page's totals, once its rows are in the list.
     void ReferListResponce(const UserReferral& referrals);
 
     /// Only rows that arrive set it, so a page that failed is not asked for again by itself.

@@ -61,14 +61,16 @@ void TicketSupportPanel::onHide()
 
 scene::Task TicketSupportPanel::InitTicket(const QString& path, Tab tab)
 {
-    const auto arrived = [this, tab](const AllGeneratedTicketResponse& reply) {
+    // The rows are made where a long reply is read, off the GUI thread.
+    const auto rowsOf = [](const AllGeneratedTicketResponse& reply) { return ui::rowsOf(*reply.data, rowOf); };
+    const auto arrived = [this, tab](std::vector<Ticket>& rows) {
         tabs.index = _shownTab = tab;
-        noData = reply.data->empty();
+        noData = rows.empty();
         tickets.clear();
-        tickets.append(ui::rowsOf(*reply.data, rowOf));
+        tickets.append(std::move(rows));
     };
     _listRequest.end();
-    _listRequest = start(api::get<AllGeneratedTicketResponse>(path).onSupportServer().silently().then(arrived));
+    _listRequest = start(api::get<AllGeneratedTicketResponse>(path).onSupportServer().silently().then(rowsOf, arrived));
     return _listRequest;
 }
 

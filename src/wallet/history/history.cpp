@@ -29,12 +29,6 @@ scene::Task History::KeyData()
     });
 }
 
-void History::ShowKeyHistory(std::vector<HistoryRow> rows)
-{
-    _pager.arrived(std::move(rows));
-    NoData.visible = transactionContener.count() == 0;
-}
-
 void History::ClearData()
 {
     transactionContener.clear();

@@ -52,9 +52,15 @@ signals:
 protected:
     History(const core::Context& context, QString path, const QStringList& types);
 
-    /// Asks for one page, and hands its rows to `ShowKeyHistory`.
+    /// Asks for one page, and has it shown through `ShowKeyHistory`.
     virtual scene::Task fetch(const QString& query) = 0;
-    void ShowKeyHistory(std::vector<HistoryRow> rows);
+    /// The page's request, with its rows made by `rowsOf` from the reply's record.
+    template <class Request, class RowsOf>
+    Request ShowKeyHistory(Request request, RowsOf rowsOf)
+    {
+        return _pager.bringing(std::move(request), std::move(rowsOf),
+                               [this] { NoData.visible = transactionContener.count() == 0; });
+    }
 
 private:
     static constexpr int pageRecord = 20;

@@ -43,8 +43,8 @@ void KeyHistory::showDetails(int index)
 
 scene::Task KeyHistory::fetch(const QString& query)
 {
-    return start(api::get<KeyDetailesResponse>(query).then(
-        [this](const auto& reply) { ShowKeyHistory(ui::rowsOf(*reply.data, rowOf)); }));
+    return start(ShowKeyHistory(api::get<KeyDetailesResponse>(query),
+                                [](const KeyDetailesResponse& reply) { return ui::rowsOf(*reply.data, rowOf); }));
 }
 
 } // namespace wallet

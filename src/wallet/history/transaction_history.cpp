@@ -49,8 +49,9 @@ void TransactionHistory::copyId(int index)
 
 scene::Task TransactionHistory::fetch(const QString& query)
 {
-    return start(api::get<TransictionDetailesResponse>(query).then(
-        [this](const auto& reply) { ShowKeyHistory(ui::rowsOf(*reply.data, rowOf)); }));
+    return start(
+        ShowKeyHistory(api::get<TransictionDetailesResponse>(query),
+                       [](const TransictionDetailesResponse& reply) { return ui::rowsOf(*reply.data, rowOf); }));
 }
 
 } // namespace wallet
