@@ -36,6 +36,12 @@ public:
     void openMatches(const QByteArrayList& matches)
     {
         openHome();
+        listMatches(matches);
+    }
+
+    /// From Home.
+    void listMatches(const QByteArrayList& matches)
+    {
         tap("coontest");
         server.expectGet("matches/sport-types")
             .reply(R"({"status":1,"data":[{"sportId":1,"name":"Cricket"},{"SportId":3,"Name":"Kabaddi"}]})");

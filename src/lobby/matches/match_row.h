@@ -19,6 +19,7 @@ struct MatchesListPrefab {
     MatchSide teamTwo;
     bool play = false;
     bool lineupStatus = false;
+    /// Left empty: the list reads a countdown from its match when the view asks for it.
     QString timeRemainning = {};
     /// The hour of an upcoming match, or the date of a finished one.
     QString startText = {};

@@ -30,6 +30,39 @@ constexpr std::array<StatusTab, 3> statusTabs{{
     {ServerConfig::KEY_CPMPLETED_MATCH_LIST_REQUEST, "You haven't played any contests yet."},
 }};
 
+/// Gives equal texts one copy, which a long list's rows then share: its matches have few teams, series and starts
+/// among them.
+class SharedTexts {
+public:
+    QString shared(const QString& text)
+    {
+        if (text.isEmpty())
+            return text;
+        const auto kept = _texts.constFind(text);
+        if (kept != _texts.cend())
+            return *kept;
+        _texts.insert(text);
+        return text;
+    }
+
+    template <class Record>
+    void share(Record& record)
+    {
+        boost::mp11::mp_for_each<boost::describe::describe_members<Record, boost::describe::mod_public>>(
+            [&](auto field) {
+                auto& value = record.*field.pointer;
+                using Value = std::remove_cvref_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, QString>)
+                    value = shared(value);
+                else if constexpr (boost::describe::has_describe_members<Value>::value)
+                    share(value);
+            });
+    }
+
+private:
+    QSet<QString> _texts;
+};
+
 } // namespace
 
 MatchesList::MatchesList(const core::Context& context)
@@ -40,6 +73,7 @@ MatchesList::MatchesList(const core::Context& context)
     MyMatches.onToggle([this](bool) { openTab(Matches::Upcoming); });
     joinContestButton.onClick([this] { openTab(Matches::Upcoming); });
     matchesListContainer.loadMore.onClick([this] { LoadMore(); });
+    matchesListContainer.readThrough(&MatchesListPrefab::timeRemainning, [this](int row) { return countdownAt(row); });
     matchesListContainer.onRefresh([this] {
         ReferMatchList();
         _request.keep(matchesListContainer.hold());
@@ -52,7 +86,8 @@ void MatchesList::ShowUpcoming(const core::MatchesListResponseData& matchesData)
     game().gotoMatchScreen = false;
     _request.end();
     selectTab(Matches::Upcoming);
-    ShowMatchesList(matchesData, 1);
+    Fetched fetched = fetch(matchesData);
+    ShowMatchesList(fetched, 1);
 }
 
 void MatchesList::SportButtonClicked(int sportId)
@@ -105,7 +140,7 @@ void MatchesList::onShow()
         selectTab(tab());
         ReferMatchList();
     }
-    runCountdowns(matchesListContainer.rows());
+    runCountdowns();
 }
 
 void MatchesList::onHide()
@@ -162,7 +197,8 @@ void MatchesList::ReferMatchList()
         clearRows();
     _request.end();
     _request = start(api::get<core::MatchesListResponse>(pathOf(1)).holding(loading()).then(
-        [this](const auto& reply) { ShowMatchesList(*reply.data, 1); }));
+        [](const core::MatchesListResponse& reply) { return fetch(*reply.data); },
+        [this](Fetched& fetched) { ShowMatchesList(fetched, 1); }));
 }
 
 void MatchesList::LoadMore()
@@ -170,7 +206,8 @@ void MatchesList::LoadMore()
     const int page = currentPage + 1;
     _request = start(api::get<core::MatchesListResponse>(pathOf(page))
                          .holding(matchesListContainer.loadMore)
-                         .then([this, page](const auto& reply) { ShowMatchesList(*reply.data, page); }));
+                         .then([](const core::MatchesListResponse& reply) { return fetch(*reply.data); },
+                               [this, page](Fetched& fetched) { ShowMatchesList(fetched, page); }));
 }
 
 QString MatchesList::pathOf(int page) const
@@ -184,93 +221,98 @@ QString MatchesList::pathOf(int page) const
     return api::query(statusTabs.at(Matche_List.index()).path, query);
 }
 
-void MatchesList::ShowMatchesList(const core::MatchesListResponseData& matchesData, int page)
+MatchesList::Fetched MatchesList::fetch(const core::MatchesListResponseData& matchesData)
+{
+    Fetched fetched{{}, {}, matchesData.Roles, std::ssize(matchesData.Matches)};
+    fetched.matches.reserve(matchesData.Matches.size());
+    fetched.rows.reserve(matchesData.Matches.size());
+    StartHours hours;
+    SharedTexts texts;
+    for (const core::MatchesListData& match : matchesData.Matches) {
+        // A countdown already run out has started by the time it would be shown.
+        if (countsDown(match) && match.TimeRemaining <= 0)
+            continue;
+        fetched.matches.push_back({match.ID, match.Matchkey, match.TotalTeams, match.TeamId, match.Playing11Status == 1,
+                                   stageOf(match), countsDown(match), texts.shared(match.StartDate),
+                                   match.TimeRemaining});
+        // Whether line-ups are announced at all is the game's to say, on the GUI thread.
+        fetched.rows.push_back(matchRowOf(match, true, hours));
+        texts.share(fetched.rows.back());
+    }
+    return fetched;
+}
+
+void MatchesList::ShowMatchesList(Fetched& fetched, int page)
 {
     currentPage = page;
-    std::vector<MatchesListPrefab> rows;
-    if (page == 1)
-        _matches.clear();
-    else
-        rows = matchesListContainer.rows();
-    _matches.reserve(_matches.size() + matchesData.Matches.size());
-    rows.reserve(rows.size() + matchesData.Matches.size());
-    const bool announceLineUps = game().player_playing_status == 1;
-    StartHours hours;
-    for (const core::MatchesListData& match : matchesData.Matches) {
-        _matches.push_back({match.ID, match.Matchkey, match.TotalTeams, match.TeamId, match.Playing11Status == 1,
-                            stageOf(match), countsDown(match), match.StartDate,
-                            scene::Deadline{clock(), double(match.TimeRemaining)}});
-        rows.push_back(matchRowOf(match, announceLineUps, hours));
+    std::vector<Listed> listed;
+    listed.reserve(fetched.matches.size());
+    for (Facts& facts : fetched.matches) {
+        const scene::Deadline start{clock(), double(facts.secondsLeft)};
+        listed.push_back({std::move(facts), start});
     }
-    _matches.shrink_to_fit();
-    teambuilder::copyRoleLimits(game(), matchesData.Roles);
+    if (game().player_playing_status != 1) {
+        for (MatchesListPrefab& row : fetched.rows)
+            row.lineupStatus = false;
+    }
+    teambuilder::copyRoleLimits(game(), fetched.roles);
 
-    matchesListContainer.hasMore = tab() == Matches::Complete && std::ssize(_matches) / pageRecord >= page;
+    const std::ptrdiff_t before = page == 1 ? 0 : std::ssize(_matches);
+    matchesListContainer.hasMore = tab() == Matches::Complete && (before + fetched.received) / pageRecord >= page;
     nodata_Text.text = QString(statusTabs.at(Matche_List.index()).emptyText)
         + "\nPlease join a contest now and start your winning journey.";
-    runCountdowns(std::move(rows));
+    // The facts first: the view reads a row's countdown from them as soon as the row is in.
+    if (page == 1) {
+        _matches = std::move(listed);
+        matchesListContainer.assign(std::move(fetched.rows));
+    } else {
+        std::ranges::move(listed, std::back_inserter(_matches));
+        matchesListContainer.append(std::move(fetched.rows));
+    }
+    runCountdowns();
 }
 
-namespace {
-
-QString countdownOf(const auto& match)
+QString MatchesList::countdownAt(int row) const
 {
-    return matchCountdownText(match.start.wholeSecondsLeft(), match.startDate);
+    if (row >= std::ssize(_matches) || !_matches[row].countsDown)
+        return {};
+    return matchCountdownText(_matches[row].start.wholeSecondsLeft(), _matches[row].startDate);
 }
 
-} // namespace
-
-/// The starts lie whole seconds apart, so the countdown of the latest one can tick for them all. `rows` are those of
-/// the listed matches, in their order.
-void MatchesList::runCountdowns(std::vector<MatchesListPrefab> rows)
+/// The starts lie whole seconds apart, so the countdown of the latest one can tick for them all. A tick has the view
+/// read the countdowns of the rows it shows, and takes out those that have started.
+void MatchesList::runCountdowns()
 {
     _ticking.end();
+    dropStarted();
+    matchesListContainer.reread();
     const Listed* latest = nullptr;
     for (const Listed& match : _matches) {
         if (match.countsDown && (!latest || match.start.left() > latest->start.left()))
             latest = &match;
     }
-    showRows(std::move(rows));
-    if (latest)
-        _ticking = countdown(latest->start, [this](qint64) { tickRows(); });
+    if (latest) {
+        _ticking = countdown(latest->start, [this](qint64) {
+            dropStarted();
+            matchesListContainer.reread();
+        });
+    }
 }
 
-void MatchesList::showRows(std::vector<MatchesListPrefab> rows)
+/// Takes the started matches out a run at a time, from the end, leaving the other rows as they are.
+void MatchesList::dropStarted()
 {
-    std::size_t kept = 0;
-    for (std::size_t index = 0; index < _matches.size(); ++index) {
-        if (_matches[index].started())
+    for (std::ptrdiff_t end = std::ssize(_matches); end > 0;) {
+        if (!_matches[end - 1].started()) {
+            --end;
             continue;
-        if (_matches[index].countsDown)
-            rows[index].timeRemainning = countdownOf(_matches[index]);
-        if (kept != index) {
-            _matches[kept] = std::move(_matches[index]);
-            rows[kept] = std::move(rows[index]);
         }
-        ++kept;
-    }
-    _matches.erase(_matches.begin() + std::ptrdiff_t(kept), _matches.end());
-    rows.resize(kept);
-    matchesListContainer.assign(std::move(rows));
-}
-
-/// A tick changes only the countdowns, so the other rows are left alone unless a match has started and left the list.
-void MatchesList::tickRows()
-{
-    if (std::ranges::any_of(_matches, &Listed::started)) {
-        showRows(matchesListContainer.rows());
-        return;
-    }
-    const auto& shown = matchesListContainer.rows();
-    for (std::size_t index = 0; index < _matches.size(); ++index) {
-        if (!_matches[index].countsDown)
-            continue;
-        QString text = countdownOf(_matches[index]);
-        if (text == shown[index].timeRemainning)
-            continue;
-        MatchesListPrefab row = shown[index];
-        row.timeRemainning = std::move(text);
-        matchesListContainer.set(int(index), std::move(row));
+        std::ptrdiff_t first = end - 1;
+        while (first > 0 && _matches[first - 1].started())
+            --first;
+        _matches.erase(_matches.begin() + first, _matches.begin() + end);
+        matchesListContainer.remove(int(first), int(end - first));
+        end = first;
     }
 }
 

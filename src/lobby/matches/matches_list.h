@@ -46,7 +46,7 @@ signals:
 private:
     /// What opening a listed match and counting down to it read; its row holds the rest. A list of thousands kept
     /// every field of every reply.
-    struct Listed {
+    struct Facts {
         int id;
         QString matchKey;
         int totalTeams;
@@ -55,10 +55,23 @@ private:
         std::optional<core::Matches> stage;
         bool countsDown;
         QString startDate;
+        /// To the start, as the reply gave it: the deadline is set from it where the clock is read.
+        int secondsLeft;
+    };
+    struct Listed : Facts {
         scene::Deadline start;
 
         bool started() const { return countsDown && start.passed(); }
     };
+    /// What a reply makes, where it is read: the facts and rows of the matches that had not started by then.
+    struct Fetched {
+        std::vector<Facts> matches;
+        std::vector<MatchesListPrefab> rows;
+        std::vector<core::RolesResponce> roles;
+        /// Matches started or not, which tells whether the server holds another page.
+        std::ptrdiff_t received = 0;
+    };
+    static Fetched fetch(const core::MatchesListResponseData& matchesData);
 
     void onShow() override;
     void onHide() override;
@@ -72,10 +85,10 @@ private:
     void ReferMatchList();
     void LoadMore();
     QString pathOf(int page) const;
-    void ShowMatchesList(const core::MatchesListResponseData& matchesData, int page);
-    void runCountdowns(std::vector<MatchesListPrefab> rows);
-    void showRows(std::vector<MatchesListPrefab> rows);
-    void tickRows();
+    void ShowMatchesList(Fetched& fetched, int page);
+    void runCountdowns();
+    void dropStarted();
+    QString countdownAt(int row) const;
 
     std::vector<Listed> _matches;
     int currentPage = 1;

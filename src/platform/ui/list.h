@@ -8,6 +8,7 @@
 #include <boost/mp11.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -73,6 +74,35 @@ public:
 
     void set(int index, Row row) { _model.set(index, std::move(row)); }
 
+    /// Takes out the rows from `first` on, `number` of them.
+    void remove(int first, int number)
+    {
+        _model.remove(first, number);
+        count = _model.rowCount({});
+    }
+
+    /// Has the view read `field` of a row from `read`, when it asks for it, rather than from the row: for a field that
+    /// changes with time, such as a countdown, so that only the rows on screen work it out.
+    template <class Field>
+    void readThrough(Field Row::*field, std::type_identity_t<std::function<Field(int index)>> read)
+    {
+        Model::eachRole([&](int role, auto each) {
+            if constexpr (std::is_same_v<std::remove_cv_t<decltype(each.pointer)>, Field Row::*>) {
+                if (each.pointer == field)
+                    _model.readRole = role;
+            }
+        });
+        Q_ASSERT(_model.readRole >= 0);
+        _model.read = [read = std::move(read)](int index) { return variantOf(read(index)); };
+    }
+
+    /// What `readThrough` reads may now read otherwise in any row: the view reads it again for the rows it shows.
+    void reread()
+    {
+        if (count() > 0)
+            emit _model.dataChanged(_model.index(0), _model.index(count() - 1), {_model.readRole});
+    }
+
     void clear()
     {
         hasMore = false;
@@ -132,6 +162,8 @@ private:
 
     struct Model : QAbstractListModel {
         std::vector<Row> rows;
+        int readRole = -1;
+        std::function<QVariant(int index)> read;
 
         template <class Visit>
         static void eachRole(Visit visit)
@@ -151,6 +183,8 @@ private:
 
         QVariant data(const QModelIndex& at, int wanted) const override
         {
+            if (wanted == readRole && at.isValid() && at.row() < int(rows.size()))
+                return read(at.row());
             QVariant value;
             eachRole([&](int role, auto field) {
                 if (role == wanted && at.isValid() && at.row() < int(rows.size()))
@@ -177,6 +211,15 @@ private:
                 return;
             beginRemoveRows({}, size, int(rows.size()) - 1);
             rows.erase(rows.begin() + size, rows.end());
+            endRemoveRows();
+        }
+
+        void remove(int first, int number)
+        {
+            if (number <= 0)
+                return;
+            beginRemoveRows({}, first, first + number - 1);
+            rows.erase(rows.begin() + first, rows.begin() + first + number);
             endRemoveRows();
         }
 

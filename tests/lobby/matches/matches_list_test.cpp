@@ -43,6 +43,20 @@ TEST_F(MatchesListTest, EachStatusShowsItsOwnFactsAndAStartedMatchLeavesTheList)
     EXPECT_EQ(wakes, 10);
 }
 
+TEST_F(MatchesListTest, SaysLineupsAreOutOnlyWhileTheGameAnnouncesThem)
+{
+    const QByteArray lineUpsOut = match(R"("Status":2,"TimeRemaining":600,"Playing11Status":1)");
+    openHome();
+    core::GameManager::instance->player_playing_status = 1;
+    listMatches({lineUpsOut});
+    EXPECT_THAT(texts("matchesListContainer/0"), testing::Contains("Lineups out"));
+
+    core::GameManager::instance->player_playing_status = 0;
+    tap("Matche_List/0");
+    server.expectGet(upcoming).reply(listOf({lineUpsOut}));
+    EXPECT_THAT(texts("matchesListContainer/0"), testing::Not(testing::Contains("Lineups out")));
+}
+
 TEST_F(MatchesListTest, OnlyCricketAndKabaddiGoBackToUpcomingAndTheTabTappedAgainListsCricket)
 {
     openHome();
