@@ -713,10 +713,11 @@ def scrolled_frame(bin_dir, env, folder, rows):
         run.open("Transaction History", measured=False)
         x, y, w, h = run.app.window_box()
         subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2)], check=True)
-        # Down to the end a page at a time, so that every row is loaded.
-        for _ in range(rows // 20 + 1):
+        # Down to the end a page at a time, so that every row is loaded: the list brings its next page only when its
+        # Load more is pressed, which the wheel never does.
+        rows_shown(run.app)
+        while load_more(run.app):
             subprocess.run(["xdotool", "click", "--repeat", "40", "--delay", "8", "5"], check=True)
-            time.sleep(0.3)
         begun = time.monotonic_ns()
         for button in ("4", "5", "4", "5"):
             subprocess.run(["xdotool", "click", "--repeat", "30", "--delay", "16", button], check=True)
@@ -725,6 +726,24 @@ def scrolled_frame(bin_dir, env, folder, rows):
         run.stop()
         sandbox.stop()
     return statistics.median(costs) if costs else float("nan")
+
+
+def load_more(app, timeout=30):
+    """Presses a list's Load more through the screen reader once the page before has come, as a player would at the
+    end of the list; false once the list has no more to bring. The button is pressed wherever it lies, in sight or
+    not, since the wheel may not yet have brought it there."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        go_on()
+        found = app.every_node("Load more", PRESSABLE)
+        if not found:
+            return False
+        if found[0].has(pyatspi.STATE_SENSITIVE) and found[0].has(pyatspi.STATE_ENABLED):
+            action = found[0].acc.queryAction()
+            action.doAction([action.getName(index) for index in range(action.nActions)].index("Press"))
+            return True
+        time.sleep(0.05)
+    raise Failure("the list's next page did not come")
 
 
 def longest_gap_ms(frames):
