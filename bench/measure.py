@@ -40,6 +40,7 @@ REACH = {"start_ratio": 1.5, "form_ratio": 1.5, "memory_ratio": 3, "open_frames"
          "idle_cpu_ms": 50, "tabs_idle_cpu_ms": 50, "growth_percent": 2, "scroll_ratio": 1.2, "list_memory_mb": 20, "list_open_frames": 2,
          "list_scroll_frames": 2}
 RUNS = int(os.environ.get("BENCH_RUNS", "9"))
+SCROLL_PAIRS = min(RUNS, 5)
 # The lists that grow with what a player does, each reached from Home: the path whose replies hold its rows (and the
 # field of `data` that holds them), and the controls pressed on the way, with the screen that each opens.
 LISTS = {
@@ -845,9 +846,13 @@ def measure(bin_dir, env, sandbox, folder, kept):
     if "tours" in PARTS:
         tours(bin_dir, env, folder, kept, starts)
     if "scroll" in PARTS:
-        details["scroll_20_ms"] = scrolled_frame(bin_dir, env, folder, 20)
-        details["scroll_1000_ms"] = scrolled_frame(bin_dir, env, folder, 1000)
-        figures["scroll_ratio"] = details["scroll_1000_ms"] / details["scroll_20_ms"]
+        # The middle frame of one run of the app moves by a third from run to run, more than the two lists differ:
+        # the two take turns, and the ratio is the middle of the pairs'.
+        pairs = [(scrolled_frame(bin_dir, env, folder, 20), scrolled_frame(bin_dir, env, folder, 1000))
+                 for _ in range(SCROLL_PAIRS)]
+        details["scroll_20_ms"] = statistics.median(few for few, _ in pairs)
+        details["scroll_1000_ms"] = statistics.median(many for _, many in pairs)
+        figures["scroll_ratio"] = statistics.median(many / few for few, many in pairs)
     if "lists" in PARTS:
         lists = kept["lists"] = list_runs(bin_dir, env, folder)
         longest, shortest = max(LIST_ROWS), min(LIST_ROWS)
