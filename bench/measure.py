@@ -40,6 +40,7 @@ REACH = {"start_ratio": 1.5, "form_ratio": 1.5, "memory_ratio": 3, "open_frames"
          "idle_cpu_ms": 50, "tabs_idle_cpu_ms": 50, "growth_percent": 2, "scroll_ratio": 1.2, "list_memory_mb": 20, "list_open_frames": 2,
          "list_scroll_frames": 2}
 RUNS = int(os.environ.get("BENCH_RUNS", "9"))
+SCROLL_PAIRS = min(RUNS, 5)
 # The lists that grow with what a player does, each reached from Home: the path whose replies hold its rows (and the
 # field of `data` that holds them), and the controls pressed on the way, with the screen that each opens.
 LISTS = {
@@ -713,10 +714,11 @@ def scrolled_frame(bin_dir, env, folder, rows):
         run.open("Transaction History", measured=False)
         x, y, w, h = run.app.window_box()
         subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2)], check=True)
-        # Down to the end a page at a time, so that every row is loaded.
-        for _ in range(rows // 20 + 1):
+        # Down to the end a page at a time, so that every row is loaded: the list brings its next page only when its
+        # Load more is pressed, which the wheel never does.
+        rows_shown(run.app)
+        while load_more(run.app):
             subprocess.run(["xdotool", "click", "--repeat", "40", "--delay", "8", "5"], check=True)
-            time.sleep(0.3)
         begun = time.monotonic_ns()
         for button in ("4", "5", "4", "5"):
             subprocess.run(["xdotool", "click", "--repeat", "30", "--delay", "16", button], check=True)
@@ -725,6 +727,24 @@ def scrolled_frame(bin_dir, env, folder, rows):
         run.stop()
         sandbox.stop()
     return statistics.median(costs) if costs else float("nan")
+
+
+def load_more(app, timeout=30):
+    """Presses a list's Load more through the screen reader once the page before has come, as a player would at the
+    end of the list; false once the list has no more to bring. The button is pressed wherever it lies, in sight or
+    not, since the wheel may not yet have brought it there."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        go_on()
+        found = app.every_node("Load more", PRESSABLE)
+        if not found:
+            return False
+        if found[0].has(pyatspi.STATE_SENSITIVE) and found[0].has(pyatspi.STATE_ENABLED):
+            action = found[0].acc.queryAction()
+            action.doAction([action.getName(index) for index in range(action.nActions)].index("Press"))
+            return True
+        time.sleep(0.05)
+    raise Failure("the list's next page did not come")
 
 
 def longest_gap_ms(frames):
@@ -826,9 +846,13 @@ def measure(bin_dir, env, sandbox, folder, kept):
     if "tours" in PARTS:
         tours(bin_dir, env, folder, kept, starts)
     if "scroll" in PARTS:
-        details["scroll_20_ms"] = scrolled_frame(bin_dir, env, folder, 20)
-        details["scroll_1000_ms"] = scrolled_frame(bin_dir, env, folder, 1000)
-        figures["scroll_ratio"] = details["scroll_1000_ms"] / details["scroll_20_ms"]
+        # The middle frame of one run of the app moves by a third from run to run, more than the two lists differ:
+        # the two take turns, and the ratio is the middle of the pairs'.
+        pairs = [(scrolled_frame(bin_dir, env, folder, 20), scrolled_frame(bin_dir, env, folder, 1000))
+                 for _ in range(SCROLL_PAIRS)]
+        details["scroll_20_ms"] = statistics.median(few for few, _ in pairs)
+        details["scroll_1000_ms"] = statistics.median(many for _, many in pairs)
+        figures["scroll_ratio"] = statistics.median(many / few for few, many in pairs)
     if "lists" in PARTS:
         lists = kept["lists"] = list_runs(bin_dir, env, folder)
         longest, shortest = max(LIST_ROWS), min(LIST_ROWS)
