@@ -29,10 +29,17 @@ ScreenPage {
         Layout.bottomMargin: 4
         implicitHeight: 200
 
-        Repeater {
-            model: root.screen.podium.model
+        // The places are built between frames, a few objects at a time, and not in the frame that brings the rows.
+        Loader {
+            anchors.fill: parent
+            active: podium.visible
+            asynchronous: true
 
-            PodiumPlace { width: podium.width / 3; height: podium.height }
+            sourceComponent: Repeater {
+                model: root.screen.podium.model
+
+                PodiumPlace { width: podium.width / 3; height: podium.height }
+            }
         }
     }
     RowList {
@@ -73,9 +80,16 @@ ScreenPage {
                     Strong { text: row.teamName; whole: true; Layout.fillWidth: true }
                     Caption { text: row.points; Layout.fillWidth: true }
                 }
-                Pill { visible: row.own; text: "You" }
-                RowTitle { visible: row.ranked; text: row.rank; color: row.own ? Theme.amber : Theme.text }
-                Caption { visible: !row.ranked; text: row.rank; wraps: true; Layout.maximumWidth: 64 }
+                // Only the player's own row shows the pill, and only one of the two ranks shows: the rest are not
+                // built or laid out, as a screen of rows is made in one frame.
+                Loader {
+                    visible: row.own
+                    active: row.own
+
+                    sourceComponent: Pill { text: "You" }
+                }
+                RowTitle { visible: row.ranked; text: row.ranked ? row.rank : ""; color: row.own ? Theme.amber : Theme.text }
+                Caption { visible: !row.ranked; text: row.ranked ? "" : row.rank; wraps: true; Layout.maximumWidth: 64 }
             }
         }
     }
