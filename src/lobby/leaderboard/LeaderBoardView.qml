@@ -32,7 +32,7 @@ ScreenPage {
         // The places are built between frames, a few objects at a time, and not in the frame that brings the rows.
         Loader {
             anchors.fill: parent
-            active: podium.visible
+            active: root.screen.podium.count > 0
             asynchronous: true
 
             sourceComponent: Repeater {
