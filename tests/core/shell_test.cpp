@@ -143,7 +143,8 @@ TEST_F(PictureTest, PicturesThatShareAFileNameAreCachedApartAndFetchedOnce)
         server.expectGet("https://img.test/2/me.png").reply(pictureOf(Qt::blue));
     }
     launch();
-    const Hold cached = load("https://img.test/2/me.png");
+    const Hold saved = load("https://img.test/2/me.png");
+    settle();
 
     EXPECT_THAT(shown, ElementsAre(Qt::red, Qt::red, Qt::blue, Qt::blue));
     EXPECT_THAT(server.waiting().filter("img.test"), IsEmpty());

@@ -69,21 +69,21 @@ Hold Utils::DownloadAndSaveImage(const QString& imageUrl, Show show)
         show(*recent);
         return {};
     }
-    if (const QString path = cachePathOf(imageUrl); QFile::exists(path)) {
-        if (const QImage saved(path, "PNG"); !saved.isNull()) {
-            remember(imageUrl, saved);
-            show(saved);
-            return {};
-        }
-    }
-    if (!isWebAddress(QUrl(imageUrl)))
+    const QString path = cachePathOf(imageUrl);
+    const bool saved = QFile::exists(path);
+    if (!saved && !isWebAddress(QUrl(imageUrl)))
         return {};
 
-    Download& download = (*_downloads)[imageUrl];
-    if (!download.request)
-        download.request =
-            _device.http.send({.url = imageUrl}, std::bind_front(&Utils::finishDownload, this, imageUrl));
-    download.waiting[++_lastTicket] = std::move(show);
+    // A saved picture is decoded on another thread too: a list that opened with a screen of rows decoded each of
+    // their pictures in the frame that built them.
+    const auto [place, fresh] = _downloads->try_emplace(imageUrl);
+    if (fresh) {
+        if (saved)
+            readSaved(imageUrl, path);
+        else
+            fetch(imageUrl);
+    }
+    place->second.waiting[++_lastTicket] = std::move(show);
     return Hold([weak = std::weak_ptr(_downloads), imageUrl, ticket = _lastTicket] {
         if (const auto downloads = weak.lock(); downloads && downloads->contains(imageUrl))
             downloads->at(imageUrl).waiting.erase(ticket);
@@ -158,6 +158,25 @@ void Utils::remember(const QString& url, const QImage& picture)
     _recent.insert(url, new QImage(picture), picture.sizeInBytes());
 }
 
+void Utils::fetch(const QString& url)
+{
+    _downloads->at(url).request = _device.http.send({.url = url}, std::bind_front(&Utils::finishDownload, this, url));
+}
+
+void Utils::readSaved(const QString& url, const QString& path)
+{
+    offThread([path] { return QImage(path, "PNG"); },
+              [this, downloads = std::weak_ptr(_downloads), url](const QImage& picture) {
+                  if (downloads.expired() || !_downloads->contains(url))
+                      return;
+                  // A damaged file is fetched again, as though it had never been saved.
+                  if (picture.isNull() && isWebAddress(QUrl(url)))
+                      fetch(url);
+                  else
+                      hand(url, picture);
+              });
+}
+
 void Utils::finishDownload(const QString& url, const device::HttpReply& reply)
 {
     // Those who ask for the picture meanwhile wait for this download.
@@ -171,15 +190,19 @@ void Utils::finishDownload(const QString& url, const device::HttpReply& reply)
             return picture;
         },
         [this, downloads = std::weak_ptr(_downloads), url](const QImage& picture) {
-            if (downloads.expired())
-                return;
-            const auto finished = _downloads->extract(url);
-            if (picture.isNull() || finished.empty())
-                return;
-            remember(url, picture);
-            for (const auto& [ticket, show] : finished.mapped().waiting)
-                show(picture);
+            if (!downloads.expired())
+                hand(url, picture);
         });
+}
+
+void Utils::hand(const QString& url, const QImage& picture)
+{
+    const auto finished = _downloads->extract(url);
+    if (picture.isNull() || finished.empty())
+        return;
+    remember(url, picture);
+    for (const auto& [ticket, show] : finished.mapped().waiting)
+        show(picture);
 }
 
 } // namespace core

@@ -43,7 +43,11 @@ private:
 
     QString cachePathOf(const QString& url) const;
     void remember(const QString& url, const QImage& picture);
+    void fetch(const QString& url);
+    void readSaved(const QString& url, const QString& path);
     void finishDownload(const QString& url, const device::HttpReply& reply);
+    /// Ends the wait for `url`, showing the picture to those still waiting when there is one.
+    void hand(const QString& url, const QImage& picture);
 
     device::Device& _device;
     QCache<QString, QImage> _recent;

@@ -29,10 +29,17 @@ ScreenPage {
         Layout.bottomMargin: 4
         implicitHeight: 200
 
-        Repeater {
-            model: root.screen.podium.model
+        // The places are built between frames, a few objects at a time, and not in the frame that brings the rows.
+        Loader {
+            anchors.fill: parent
+            active: root.screen.podium.count > 0
+            asynchronous: true
 
-            PodiumPlace { width: podium.width / 3; height: podium.height }
+            sourceComponent: Repeater {
+                model: root.screen.podium.model
+
+                PodiumPlace { width: podium.width / 3; height: podium.height }
+            }
         }
     }
     RowList {
@@ -60,22 +67,56 @@ ScreenPage {
             border.color: Theme.amber
             border.width: own ? 1 : 0
 
-            RowLayout {
-                anchors.fill: parent
+            // Anchors and positioners rather than layouts: a screen of rows is made in one frame.
+            Avatar {
+                id: face
+
+                x: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                size: 40
+                address: row.portrait
+            }
+            Column {
+                anchors.left: face.right
                 anchors.leftMargin: Theme.gap
+                anchors.right: standing.left
                 anchors.rightMargin: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+
+                Strong { width: parent.width; text: row.teamName; whole: true }
+                Caption { width: parent.width; text: row.points }
+            }
+            // Only the player's own row shows the pill, and only one of the two ranks shows: the rest are not built or
+            // laid out.
+            Row {
+                id: standing
+
+                // On whole pixels, as a layout would place it, so that its text stays sharp.
+                x: row.width - Theme.gap - Math.ceil(width)
+                height: parent.height
                 spacing: Theme.gap
 
-                Avatar { size: 40; address: row.portrait }
-                ColumnLayout {
-                    spacing: 2
+                Loader {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: row.own
+                    active: row.own
 
-                    Strong { text: row.teamName; whole: true; Layout.fillWidth: true }
-                    Caption { text: row.points; Layout.fillWidth: true }
+                    sourceComponent: Pill { text: "You" }
                 }
-                Pill { visible: row.own; text: "You" }
-                RowTitle { visible: row.ranked; text: row.rank; color: row.own ? Theme.amber : Theme.text }
-                Caption { visible: !row.ranked; text: row.rank; wraps: true; Layout.maximumWidth: 64 }
+                RowTitle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: row.ranked
+                    text: row.ranked ? row.rank : ""
+                    color: row.own ? Theme.amber : Theme.text
+                }
+                Caption {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, 64)
+                    visible: !row.ranked
+                    text: row.ranked ? "" : row.rank
+                    wraps: true
+                }
             }
         }
     }

@@ -14,7 +14,8 @@ public:
 
     virtual ~PictureLoader() = default;
 
-    /// `show` runs at once for a picture that is cached, and never for one that cannot be had.
+    /// `show` runs at once for a picture held in memory, later for one read or fetched, and never for one that cannot
+    /// be had.
     virtual Hold DownloadAndSaveImage(const QString& imageUrl, Show show) = 0;
 };
 
