@@ -22,7 +22,6 @@ ScreenPage {
     Item {
         id: podium
 
-        objectName: root.screen.podium.objectName
         visible: root.screen.podium.count > 0
         Layout.fillWidth: true
         Layout.margins: Theme.gap
@@ -31,6 +30,7 @@ ScreenPage {
 
         // The places are built between frames, a few objects at a time, and not in the frame that brings the rows.
         Loader {
+            objectName: root.screen.podium.objectName
             anchors.fill: parent
             active: root.screen.podium.count > 0
             asynchronous: true
