@@ -30,39 +30,6 @@ constexpr std::array<StatusTab, 3> statusTabs{{
     {ServerConfig::KEY_CPMPLETED_MATCH_LIST_REQUEST, "You haven't played any contests yet."},
 }};
 
-/// Gives equal texts one copy, which a long list's rows then share: its matches have few teams, series and starts
-/// among them.
-class SharedTexts {
-public:
-    QString shared(const QString& text)
-    {
-        if (text.isEmpty())
-            return text;
-        const auto kept = _texts.constFind(text);
-        if (kept != _texts.cend())
-            return *kept;
-        _texts.insert(text);
-        return text;
-    }
-
-    template <class Record>
-    void share(Record& record)
-    {
-        boost::mp11::mp_for_each<boost::describe::describe_members<Record, boost::describe::mod_public>>(
-            [&](auto field) {
-                auto& value = record.*field.pointer;
-                using Value = std::remove_cvref_t<decltype(value)>;
-                if constexpr (std::is_same_v<Value, QString>)
-                    value = shared(value);
-                else if constexpr (boost::describe::has_describe_members<Value>::value)
-                    share(value);
-            });
-    }
-
-private:
-    QSet<QString> _texts;
-};
-
 } // namespace
 
 MatchesList::MatchesList(const core::Context& context)
@@ -227,17 +194,14 @@ MatchesList::Fetched MatchesList::fetch(const core::MatchesListResponseData& mat
     fetched.matches.reserve(matchesData.Matches.size());
     fetched.rows.reserve(matchesData.Matches.size());
     StartHours hours;
-    SharedTexts texts;
     for (const core::MatchesListData& match : matchesData.Matches) {
         // A countdown already run out has started by the time it would be shown.
         if (countsDown(match) && match.TimeRemaining <= 0)
             continue;
         fetched.matches.push_back({match.ID, match.Matchkey, match.TotalTeams, match.TeamId, match.Playing11Status == 1,
-                                   stageOf(match), countsDown(match), texts.shared(match.StartDate),
-                                   match.TimeRemaining});
+                                   stageOf(match), countsDown(match), match.StartDate, match.TimeRemaining});
         // Whether line-ups are announced at all is the game's to say, on the GUI thread.
         fetched.rows.push_back(matchRowOf(match, true, hours));
-        texts.share(fetched.rows.back());
     }
     return fetched;
 }
