@@ -7,6 +7,7 @@
 #include "core/startup/update_popup.h"
 #include "core/state/game_manager.h"
 #include "core/util/utils.h"
+#include "lobby/home/home.h"
 #include "platform/ui/accessible_item.h"
 #include "platform/ui/art_provider.h"
 #include "signin/login/login_controller.h"
@@ -55,6 +56,8 @@ App::App(device::Device& device, scene::Clock& clock, core::Settings settings)
     // Ahead of the one-finger filter, which sends on what it keeps of a touch.
     _moments.watch(window());
     traceFrames(window(), stage);
+    // Home's art is drawn while the sign-in form waits, once the form has shown: its first frame goes first.
+    connect(&window(), &QQuickWindow::frameSwapped, this, &lobby::Home::prepareArt, Qt::SingleShotConnection);
 }
 
 App::~App()
@@ -84,6 +87,7 @@ void App::signOut(scene::Millis delay)
         _signedInState = std::make_unique<SignedInState>(_context);
         _signingOut = false;
         openScene(core::SceneId::Login);
+        lobby::Home::prepareArt();
         // The user's screens take with them what the scene graph keeps to draw with and the pictures that the image
         // cache holds for views that are gone. Its renderer keeps a few hundred bytes for each texture that it has
         // drawn, every view's pictures, the road's bands and the glyph caches among them: with the default renderer

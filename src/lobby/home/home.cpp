@@ -7,6 +7,7 @@
 #include "lobby/home/road_geometry.h"
 #include "lobby/keys/buy_key.h"
 #include "lobby/keys/exit_key.h"
+#include "platform/ui/art_provider.h"
 
 namespace lobby {
 namespace {
@@ -48,6 +49,15 @@ void copyLimits(const core::SettingResponce& settings, core::GameManager& game)
 }
 
 } // namespace
+
+void Home::prepareArt()
+{
+    // At the sizes at which the header, the ladder and its pills show them.
+    ui::ArtProvider::prepare("trophy", {96, 24});
+    for (const char* key : {"key-bronze", "key-silver", "key-gold"})
+        ui::ArtProvider::prepare(key, 30);
+    ui::ArtProvider::prepare("avatar-placeholder", 40);
+}
 
 Home::Home(const core::Context& context, BuyKey& buyKey, ExitKey& exitKey)
     : Screen(context, core::Layer::Base)

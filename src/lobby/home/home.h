@@ -54,6 +54,10 @@ class Home : public core::Screen {
 public:
     Home(const core::Context& context, BuyKey& buyKey, ExitKey& exitKey);
 
+    /// Starts drawing the art of Home's view on threads of the pool, to be taken by the Home that a sign-in opens:
+    /// drawn on the GUI thread as the view was built, it took 1.6 ms of Home's first frame.
+    static void prepareArt();
+
     void HomeAudioPLay();
     void HomeAudioStop();
     /// Reloads the ladder.

@@ -7,16 +7,17 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
 namespace {
 
-/// The drawings started ahead of their request, the last one of each name with its height; each is handed to the first
-/// request for it at that height. One of another height, never asked for, goes once the next one of its name starts.
+/// The drawings started ahead of their request, the last ones of each name by height; each is handed to the first
+/// request for it at that height. Those never asked for go once the next ones of their name start.
 struct Prepared {
     QMutex lock;
-    QHash<QString, std::pair<int, QFuture<QImage>>> drawings;
+    QHash<QString, QHash<int, QFuture<QImage>>> drawings;
 };
 
 Prepared& prepared()
@@ -48,13 +49,20 @@ QImage ArtProvider::draw(const QString& name, int height)
 
 void ArtProvider::prepare(const QString& name, int height)
 {
+    prepare(name, QList<int>{height});
+}
+
+void ArtProvider::prepare(const QString& name, const QList<int>& heights)
+{
     Prepared& kept = prepared();
     const QMutexLocker locked(&kept.lock);
-    auto& [drawn, drawing] = kept.drawings[name];
-    if (drawing.isValid() && drawn == height)
+    QHash<int, QFuture<QImage>>& drawings = kept.drawings[name];
+    if (drawings.size() == heights.size()
+        && std::ranges::all_of(heights, [&](int each) { return drawings.contains(each); }))
         return;
-    drawn = height;
-    drawing = inBackground([name, height] { return draw(name, height); });
+    drawings.clear();
+    for (const int height : heights)
+        drawings.insert(height, inBackground([name, height] { return draw(name, height); }));
 }
 
 QImage ArtProvider::requestImage(const QString& name, QSize* size, const QSize& requestedSize)
@@ -63,10 +71,10 @@ QImage ArtProvider::requestImage(const QString& name, QSize* size, const QSize& 
     {
         Prepared& kept = prepared();
         const QMutexLocker locked(&kept.lock);
-        if (const auto found = kept.drawings.constFind(name);
-            found != kept.drawings.cend() && found->first == requestedSize.height()) {
-            drawing = found->second;
-            kept.drawings.erase(found);
+        if (const auto found = kept.drawings.find(name); found != kept.drawings.end()) {
+            drawing = found->take(requestedSize.height());
+            if (found->isEmpty())
+                kept.drawings.erase(found);
         }
     }
     QImage image = drawing.isValid() ? drawing.result() : draw(name, requestedSize.height());

@@ -15,6 +15,8 @@ public:
     /// or waits for the rest of it, rather than drawing it on the GUI thread while a view is being built. A drawing
     /// already started and not yet requested is not started again.
     static void prepare(const QString& name, int height);
+    /// The same at each of `heights`, for a drawing that a view shows at more than one size.
+    static void prepare(const QString& name, const QList<int>& heights);
     QImage requestImage(const QString& name, QSize* size, const QSize& requestedSize) override;
 };
 
