@@ -1,4 +1,5 @@
 #include "core/widgets/pager.h"
+#include "platform/ui/art_provider.h"
 #include "support/app_test.h"
 #include "support/view_search.h"
 
@@ -341,3 +342,17 @@ TEST_F(KitTest, AScreenIsReadLineByLineAndADialogsCrossLast)
 }
 
 } // namespace
+
+TEST(ArtProviderTest, ADrawingPreparedAtSeveralHeightsIsHandedToTheRequestAtEach)
+{
+    ui::ArtProvider provider;
+    ui::ArtProvider::prepare("trophy", {96, 24});
+    // Asked for in the other order, and once more after each was handed over.
+    for (const int height : {24, 96, 24, 96}) {
+        QSize size;
+        const QImage image = provider.requestImage("trophy", &size, {0, height});
+        EXPECT_EQ(image.height(), height);
+        EXPECT_EQ(size, image.size());
+        EXPECT_EQ(image, ui::ArtProvider::draw("trophy", height));
+    }
+}
