@@ -3,6 +3,7 @@
 #include "support/view_search.h"
 
 #include "core/state/kept_token.h"
+#include "platform/ui/list.h"
 #include "platform/ui/shield.h"
 
 #include <QDir>
@@ -166,14 +167,17 @@ void Driver::settle()
     for (int calmRounds = 0; calmRounds < 2;) {
         QThreadPool::globalInstance()->waitForDone();
         processEvents();
+        const int steps = ui::ListBase::stepsTaken();
         if (framesOnly) {
             // The frame that a window draws when something has changed.
             QEvent frame(QEvent::UpdateRequest);
             QCoreApplication::sendEvent(&app->window(), &frame);
         } else {
             view::layOut(root());
+            // Where a frame's items have been laid out, and a list that is shown a few rows a frame takes its step.
+            emit app->window().afterAnimating();
         }
-        bool worked = awaitOutsideWork();
+        bool worked = awaitOutsideWork() || ui::ListBase::stepsTaken() != steps;
         // A view that is built a little at a time between frames.
         if (QQmlIncubationController* building = qmlEngine(&root())->incubationController();
             building && building->incubatingObjectCount() > 0) {

@@ -1,6 +1,13 @@
 #include "platform/ui/list.h"
 
+#include <climits>
+
 namespace ui {
+namespace {
+
+int steps = 0;
+
+} // namespace
 
 void ListBase::onRefresh(std::function<void()> action)
 {
@@ -12,6 +19,34 @@ void ListBase::refresh()
 {
     if (const auto action = _refresh; action && !busy())
         action();
+}
+
+void ListBase::setInSteps(bool inSteps)
+{
+    _inSteps = inSteps;
+    if (!inSteps)
+        reveal(INT_MAX);
+}
+
+void ListBase::showMore(QQuickItem* view)
+{
+    QQuickItem* last = nullptr;
+    const int shown = model()->rowCount({});
+    if (view && shown > 0)
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, last), Q_ARG(int, shown - 1));
+    const bool full = !last || last->y() + last->height() >= view->property("contentY").toReal() + view->height();
+    ++steps;
+    reveal(full ? INT_MAX : rowsAStep);
+}
+
+int ListBase::stepsTaken()
+{
+    return steps;
+}
+
+void ListBase::shownRows(int shown, int all)
+{
+    partlyShown = shown < all;
 }
 
 } // namespace ui

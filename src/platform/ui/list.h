@@ -3,6 +3,7 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractListModel>
+#include <QQuickItem>
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
@@ -14,19 +15,31 @@
 namespace ui {
 
 /// What a view sees of any `List`. It is busy while it loads.
+///
+/// A view builds each row that it shows in the frame that first shows it, a whole screen of them when a long reply
+/// fills an empty list: at 10,000 rows that reply comes after the screen's first frame and held a frame for two. A
+/// view that sets `inSteps` is given such rows a few at a time instead, a step each frame as it asks with `showMore`,
+/// and the rest at once when those fill it. `count` has every row all along, so that the list is never empty to the
+/// view's loading and empty states while its rows come.
 class ListBase : public ui::Control {
     Q_OBJECT
     QML_NAMED_ELEMENT(ListHandle)
     QML_UNCREATABLE("Owned by a screen")
     Q_PROPERTY(QAbstractItemModel* model READ model CONSTANT)
+    Q_PROPERTY(bool inSteps READ inSteps WRITE setInSteps)
 
     UI_PROPERTY(int, count, 0)
     /// Whether the load-more row ends the list.
     UI_PROPERTY(bool, hasMore, false)
     UI_PROPERTY(bool, refreshable, false)
+    /// Whether the view has been given only the first of the rows, and asks for more once each frame.
+    UI_PROPERTY(bool, partlyShown, false)
     UI_CONTROL(ui::Button, loadMore)
 
 public:
+    /// How many rows a step gives the view.
+    static constexpr int rowsAStep = 4;
+
     using Control::Control;
 
     virtual QAbstractItemModel* model() = 0;
@@ -35,11 +48,27 @@ public:
     void onRefresh(std::function<void()> action);
     Q_INVOKABLE void refresh();
 
+    bool inSteps() const { return _inSteps; }
+    /// Set by a view that asks for its rows a step at a time; unset, it has them all at once.
+    void setInSteps(bool inSteps);
+    /// The next step of `view`, a list view: a few more rows, or all of them once the rows that it has reach past
+    /// its bottom, which a row that it has not built does.
+    Q_INVOKABLE void showMore(QQuickItem* view);
+
+    /// How many steps every list has given its view, for a harness that draws no frames to know that one was taken.
+    static int stepsTaken();
+
 signals:
     void scrollToStartRequested();
 
+protected:
+    /// Gives the view up to `number` more rows.
+    virtual void reveal(int number) = 0;
+    void shownRows(int shown, int all);
+
 private:
     std::function<void()> _refresh;
+    bool _inSteps = false;
 };
 
 /// The rows under a list view. `Row` is a plain struct with a `BOOST_DESCRIBE_STRUCT` line, and each of its fields
@@ -68,8 +97,8 @@ public:
 
     void append(std::vector<Row> rows)
     {
-        _model.append(std::move(rows));
-        count = _model.rowCount({});
+        _model.append(std::move(rows), inSteps());
+        counted();
     }
 
     void set(int index, Row row) { _model.set(index, std::move(row)); }
@@ -78,7 +107,7 @@ public:
     void remove(int first, int number)
     {
         _model.remove(first, number);
-        count = _model.rowCount({});
+        counted();
     }
 
     /// Has the view read `field` of a row from `read`, when it asks for it, rather than from the row: for a field that
@@ -99,8 +128,8 @@ public:
     /// What `readThrough` reads may now read otherwise in any row: the view reads it again for the rows it shows.
     void reread()
     {
-        if (count() > 0)
-            emit _model.dataChanged(_model.index(0), _model.index(count() - 1), {_model.readRole});
+        if (_model.shown > 0)
+            emit _model.dataChanged(_model.index(0), _model.index(_model.shown - 1), {_model.readRole});
     }
 
     void clear()
@@ -110,7 +139,20 @@ public:
         emit scrollToStartRequested();
     }
 
+protected:
+    void reveal(int number) override
+    {
+        _model.reveal(number);
+        counted();
+    }
+
 private:
+    void counted()
+    {
+        count = int(_model.rows.size());
+        shownRows(_model.shown, count());
+    }
+
     template <class Struct>
     using Fields = boost::describe::describe_members<Struct, boost::describe::mod_public>;
 
@@ -160,8 +202,10 @@ private:
         return std::ranges::equal(one, other, [](const T& a, const T& b) { return same(a, b); });
     }
 
+    /// The view sees the first `shown` of the rows; the others come to it later, at the end.
     struct Model : QAbstractListModel {
         std::vector<Row> rows;
+        int shown = 0;
         int readRole = -1;
         std::function<QVariant(int index)> read;
 
@@ -172,7 +216,7 @@ private:
             boost::mp11::mp_for_each<Fields<Row>>([&](auto field) { visit(role++, field); });
         }
 
-        int rowCount(const QModelIndex&) const override { return int(rows.size()); }
+        int rowCount(const QModelIndex&) const override { return shown; }
 
         QHash<int, QByteArray> roleNames() const override
         {
@@ -183,11 +227,11 @@ private:
 
         QVariant data(const QModelIndex& at, int wanted) const override
         {
-            if (wanted == readRole && at.isValid() && at.row() < int(rows.size()))
+            if (wanted == readRole && at.isValid() && at.row() < shown)
                 return read(at.row());
             QVariant value;
             eachRole([&](int role, auto field) {
-                if (role == wanted && at.isValid() && at.row() < int(rows.size()))
+                if (role == wanted && at.isValid() && at.row() < shown)
                     value = variantOf(rows[at.row()].*field.pointer);
             });
             return value;
@@ -201,38 +245,56 @@ private:
                     changed.append(role);
             });
             rows.at(at) = std::move(row);
-            if (!changed.isEmpty())
+            if (!changed.isEmpty() && at < shown)
                 emit dataChanged(index(at), index(at), changed);
         }
 
-        void truncate(int size)
-        {
-            if (size == int(rows.size()))
-                return;
-            beginRemoveRows({}, size, int(rows.size()) - 1);
-            rows.erase(rows.begin() + size, rows.end());
-            endRemoveRows();
-        }
+        void truncate(int size) { remove(size, int(rows.size()) - size); }
 
         void remove(int first, int number)
         {
             if (number <= 0)
                 return;
-            beginRemoveRows({}, first, first + number - 1);
+            // Of those, the view has seen the ones before `shown`.
+            const int seen = std::clamp(shown - first, 0, number);
+            if (seen > 0)
+                beginRemoveRows({}, first, first + seen - 1);
             rows.erase(rows.begin() + first, rows.begin() + first + number);
-            endRemoveRows();
+            if (seen > 0) {
+                shown -= seen;
+                endRemoveRows();
+            }
         }
 
-        void append(std::vector<Row> more)
+        /// Into an empty view, in steps: only the first rows are shown.
+        void append(std::vector<Row> more, bool inSteps)
         {
             if (more.empty())
                 return;
-            beginInsertRows({}, int(rows.size()), int(rows.size() + more.size()) - 1);
+            // Behind rows that the view has yet to see, they wait too.
+            int showing = shown == int(rows.size()) ? int(more.size()) : 0;
+            if (inSteps && shown == 0)
+                showing = std::min(showing, rowsAStep);
+            if (showing > 0)
+                beginInsertRows({}, shown, shown + showing - 1);
             // Taken whole into an empty list, the rows keep their own vector rather than one grown twice as large.
             if (rows.empty())
                 rows = std::move(more);
             else
                 std::ranges::move(more, std::back_inserter(rows));
+            if (showing > 0) {
+                shown += showing;
+                endInsertRows();
+            }
+        }
+
+        void reveal(int number)
+        {
+            const int showing = std::min(number, int(rows.size()) - shown);
+            if (showing <= 0)
+                return;
+            beginInsertRows({}, shown, shown + showing - 1);
+            shown += showing;
             endInsertRows();
         }
     };

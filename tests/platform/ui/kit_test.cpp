@@ -75,7 +75,11 @@ TEST_F(KitTest, AListIsLoadingEmptyOrFilledAndKeepsItsPlaceWhenRefilled)
     loading.release();
     EXPECT_THAT(texts("rows"), ElementsAre("No rows"));
 
+    // A long list reaches the empty view a few rows a frame, while its count, which the view's states read, has all.
     list.assign(numbered(0, 200));
+    EXPECT_EQ(item("rows").property("count").toInt(), ui::ListBase::rowsAStep);
+    EXPECT_EQ(list.count(), 200);
+    settle();
     EXPECT_EQ(textOf("rows/150"), "Row 150");
     const QVariant place = item("rows").property("contentY");
     list.assign(numbered(1000, 200));

@@ -41,18 +41,28 @@ ListView {
         pulled = control.busy
     }
 
+    // Not under the first rows while the others are still to come.
     footer: Item {
         width: root.rowWidth
-        height: root.control.hasMore ? Theme.touch + Theme.gap : 0
+        height: root.control.hasMore && !root.control.partlyShown ? Theme.touch + Theme.gap : 0
 
         SecondaryButton {
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             control: root.control.loadMore
-            visible: root.control.hasMore
+            visible: root.control.hasMore && !root.control.partlyShown
             small: true
             text: "Load more"
         }
+    }
+
+    // Rows that come into an empty list reach the view a few a frame, so that no frame builds a whole screen of them,
+    // and the rest once those reach past the bottom.
+    Component.onCompleted: control.inSteps = true
+
+    Connections {
+        target: root.control.partlyShown ? root.Window.window : null
+        function onAfterAnimating() { root.control.showMore(root) }
     }
 
     Connections {
