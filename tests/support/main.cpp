@@ -1,4 +1,5 @@
 #include "platform/desktop/desktop.h"
+#include "platform/ui/application.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -37,6 +38,6 @@ int main(int argc, char** argv)
     desktop::prepareProcess();
     // The journeys show pages in this process.
     desktop::preparePageProcess();
-    const QGuiApplication application(argc, argv);
+    const ui::Application application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 #include "app/main/launch_options.h"
 #include "platform/desktop/link_inbox.h"
 #include "platform/ui/accessible_item.h"
+#include "platform/ui/application.h"
 #include "platform/ui/art_provider.h"
 
 #include <QGuiApplication>
@@ -80,7 +81,7 @@ try {
     const app::LaunchOptions* const options = &launch->options;
 
     desktop::prepareProcess();
-    const QGuiApplication application(argc, argv);
+    const ui::Application application(argc, argv);
     QGuiApplication::setDesktopFileName("fantasy-vornik");
     QGuiApplication::setWindowIcon(QPixmap::fromImage(ui::ArtProvider::draw("logo", 128)));
 

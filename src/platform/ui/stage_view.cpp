@@ -2,6 +2,7 @@
 
 #include "platform/memory.h"
 #include "platform/ui/accessible_item.h"
+#include "platform/ui/application.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -302,8 +303,18 @@ bool StageView::eventFilter(QObject* watched, QEvent* event)
     // parent. The layouts of Qt 6.4 then lose the height that a wrapped text takes once it has its width: the text
     // keeps the height that it had at the few pixels of width that it had while its view, loaded part or row was
     // being built, hundreds of pixels, in a layout whose own size does not change. From the top down, each layout has
-    // its own size before its children take theirs.
-    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)
+    // its own size before its children take theirs. It is done as the window's timer is about to ask for the frame,
+    // while the request still stands, so that what it changes is drawn in that frame rather than asking for another:
+    // once the request is on its way, each countdown's tick on the match list was drawn twice with OpenGL. A request
+    // that comes otherwise, such as one sent by a test, is laid out as it comes.
+    if (event->type() == Application::frameComing() && watched == window()) {
+        layOutFromTheTop(*this);
+        _laidOut = true;
+        // Only for the request that this timer sends, which it sends before its event has been handled.
+        QMetaObject::invokeMethod(
+            this, [this] { _laidOut = false; }, Qt::QueuedConnection);
+    }
+    if ((event->type() == QEvent::UpdateRequest && !std::exchange(_laidOut, false)) || event->type() == QEvent::Expose)
         layOutFromTheTop(*this);
     // The frame that a read gave way to has been begun once this event has been handled. A window's timer is the one
     // that asks for its frames, which it may also end without one.

@@ -84,6 +84,8 @@ private:
     QList<QUrl> _unread;
     /// Whether the next read waits for the frame that is due.
     bool _readAfterFrame = false;
+    /// Whether the views have been laid out for the update request that the window's timer is sending.
+    bool _laidOut = false;
     /// The screen that was last given the focus.
     QPointer<ScreenSlot> _front;
 };
