@@ -716,7 +716,7 @@ def scrolled_frame(bin_dir, env, folder, rows):
         subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2)], check=True)
         # Down to the end a page at a time, so that every row is loaded: the list brings its next page only when its
         # Load more is pressed, which the wheel never does.
-        rows_shown(run.app)
+        rows_shown(run.app, run.frames, time.monotonic_ns())
         while load_more(run.app):
             subprocess.run(["xdotool", "click", "--repeat", "40", "--delay", "8", "5"], check=True)
         begun = time.monotonic_ns()
@@ -763,13 +763,19 @@ def until_quiet(frames, after):
     return frames
 
 
-def rows_shown(app, timeout=60):
-    """When a screen reader first finds a row in a list of the window. While the window is held, it finds nothing."""
+def rows_shown(app, frames, after, timeout=60):
+    """The last frame (ns) before the window came to rest with a row of a list in the screen reader's tree. The tree is
+    read only once nothing has been drawn for QUIET_MS: its reader is answered on the GUI thread, and read every 50 ms
+    while the list opened, it held that thread for tens of milliseconds of the opening that it measured. A list that
+    waits for its reply draws its spinner until the rows come, so it does not rest before them."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        nodes = app.nodes()
-        if any(node.parent and node.parent.role == pyatspi.ROLE_LIST for node in nodes):
-            return time.monotonic_ns()
+        drawn = frames.between(after, time.monotonic_ns())
+        last = drawn[-1][0] if drawn else after
+        if time.monotonic_ns() - last > QUIET_MS * 1e6:
+            nodes = app.nodes()
+            if any(node.parent and node.parent.role == pyatspi.ROLE_LIST for node in nodes):
+                return last
         time.sleep(0.05)
     raise Failure("no row of a list was shown")
 
@@ -790,7 +796,7 @@ def list_run(bin_dir, sandbox, env, folder, name, rows):
         run.app.enabled(steps[-1][0], PRESSABLE)
         pressed = press(run.app, steps[-1][0])
         run.frames.first(pressed, lambda shows: front(shows) == steps[-1][1])
-        shown = rows_shown(run.app)
+        shown = rows_shown(run.app, run.frames, pressed)
         time.sleep(REST_S)
         opening = until_quiet(run.frames.between(pressed, time.monotonic_ns()), shown)
         x, y, w, h = run.app.window_box()
