@@ -2,6 +2,7 @@
 
 #include "core/server/api.h"
 #include "core/state/game_manager.h"
+#include "platform/background.h"
 #include "teambuilder/rules/sport.h"
 
 namespace lobby {
@@ -198,8 +199,10 @@ MatchesList::Fetched MatchesList::fetch(const core::MatchesListResponseData& mat
         // A countdown already run out has started by the time it would be shown.
         if (countsDown(match) && match.TimeRemaining <= 0)
             continue;
-        fetched.matches.push_back({match.ID, match.Matchkey, match.TotalTeams, match.TeamId, match.Playing11Status == 1,
-                                   stageOf(match), countsDown(match), match.StartDate, match.TimeRemaining});
+        fetched.matches.push_back(
+            {{match.ID, match.Matchkey, match.TotalTeams, match.TeamId, match.Playing11Status == 1, stageOf(match),
+              countsDown(match), match.StartDate, match.TimeRemaining},
+             std::nullopt});
         // Whether line-ups are announced at all is the game's to say, on the GUI thread.
         fetched.rows.push_back(matchRowOf(match, true, hours));
     }
@@ -209,12 +212,9 @@ MatchesList::Fetched MatchesList::fetch(const core::MatchesListResponseData& mat
 void MatchesList::ShowMatchesList(Fetched& fetched, int page)
 {
     currentPage = page;
-    std::vector<Listed> listed;
-    listed.reserve(fetched.matches.size());
-    for (Facts& facts : fetched.matches) {
-        const scene::Deadline start{clock(), double(facts.secondsLeft)};
-        listed.push_back({std::move(facts), start});
-    }
+    const scene::Millis now = clock().elapsed();
+    for (Listed& match : fetched.matches)
+        match.start.emplace(clock(), now, double(match.secondsLeft));
     if (game().player_playing_status != 1) {
         for (MatchesListPrefab& row : fetched.rows)
             row.lineupStatus = false;
@@ -227,10 +227,11 @@ void MatchesList::ShowMatchesList(Fetched& fetched, int page)
         + "\nPlease join a contest now and start your winning journey.";
     // The facts first: the view reads a row's countdown from them as soon as the row is in.
     if (page == 1) {
-        _matches = std::move(listed);
+        // The rows of a reply before are many small frees, for the pool to make.
+        dropOffThread(std::exchange(_matches, std::move(fetched.matches)));
         matchesListContainer.assign(std::move(fetched.rows));
     } else {
-        std::ranges::move(listed, std::back_inserter(_matches));
+        std::ranges::move(fetched.matches, std::back_inserter(_matches));
         matchesListContainer.append(std::move(fetched.rows));
     }
     runCountdowns();
@@ -240,7 +241,7 @@ QString MatchesList::countdownAt(int row) const
 {
     if (row >= std::ssize(_matches) || !_matches[row].countsDown)
         return {};
-    return matchCountdownText(_matches[row].start.wholeSecondsLeft(), _matches[row].startDate);
+    return matchCountdownText(_matches[row].start->wholeSecondsLeft(), _matches[row].startDate);
 }
 
 /// The starts lie whole seconds apart, so the countdown of the latest one can tick for them all. A tick has the view
@@ -252,11 +253,11 @@ void MatchesList::runCountdowns()
     matchesListContainer.reread();
     const Listed* latest = nullptr;
     for (const Listed& match : _matches) {
-        if (match.countsDown && (!latest || match.start.left() > latest->start.left()))
+        if (match.countsDown && (!latest || match.start->at() > latest->start->at()))
             latest = &match;
     }
     if (latest) {
-        _ticking = countdown(latest->start, [this](qint64) {
+        _ticking = countdown(*latest->start, [this](qint64) {
             dropStarted();
             matchesListContainer.reread();
         });
@@ -266,13 +267,14 @@ void MatchesList::runCountdowns()
 /// Takes the started matches out a run at a time, from the end, leaving the other rows as they are.
 void MatchesList::dropStarted()
 {
+    const scene::Millis now = clock().elapsed();
     for (std::ptrdiff_t end = std::ssize(_matches); end > 0;) {
-        if (!_matches[end - 1].started()) {
+        if (!_matches[end - 1].startedBy(now)) {
             --end;
             continue;
         }
         std::ptrdiff_t first = end - 1;
-        while (first > 0 && _matches[first - 1].started())
+        while (first > 0 && _matches[first - 1].startedBy(now))
             --first;
         _matches.erase(_matches.begin() + first, _matches.begin() + end);
         matchesListContainer.remove(int(first), int(end - first));

@@ -4,6 +4,8 @@
 #include "lobby/matches/match_row.h"
 #include "platform/ui/list.h"
 
+#include <optional>
+
 namespace lobby {
 
 struct SportTypePrefabs {
@@ -59,13 +61,16 @@ private:
         int secondsLeft;
     };
     struct Listed : Facts {
-        scene::Deadline start;
+        /// Set on the GUI thread, where the clock is read, once the reply has come.
+        std::optional<scene::Deadline> start;
 
-        bool started() const { return countsDown && start.passed(); }
+        /// `now` is the clock's `elapsed()`, read once for all the matches.
+        bool startedBy(scene::Millis now) const { return countsDown && start && start->at() <= now; }
     };
     /// What a reply makes, where it is read: the facts and rows of the matches that had not started by then.
     struct Fetched {
-        std::vector<Facts> matches;
+        /// Made where the reply is read, as one vector of 10,000 made on the GUI thread took it 3 ms.
+        std::vector<Listed> matches;
         std::vector<MatchesListPrefab> rows;
         std::vector<core::RolesResponce> roles;
         /// Matches started or not, which tells whether the server holds another page.

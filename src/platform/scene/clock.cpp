@@ -18,8 +18,13 @@ Hold SystemClock::schedule(Millis delay, std::function<void()> run)
 }
 
 Deadline::Deadline(const Clock& clock, double seconds)
+    : Deadline(clock, clock.elapsed(), seconds)
+{
+}
+
+Deadline::Deadline(const Clock& clock, Millis now, double seconds)
     : _clock(&clock)
-    , _at(clock.elapsed() + Millis(qRound64(std::clamp(seconds, -1e12, 1e12) * 1000)))
+    , _at(now + Millis(qRound64(std::clamp(seconds, -1e12, 1e12) * 1000)))
 {
 }
 

@@ -41,12 +41,16 @@ private:
 class Deadline {
 public:
     Deadline(const Clock& clock, double seconds);
+    /// The same from `now`, the clock's `elapsed()` read once for many deadlines.
+    Deadline(const Clock& clock, Millis now, double seconds);
 
     Millis left() const { return _at - _clock->elapsed(); }
     double secondsLeft() const { return std::chrono::duration<double>(left()).count(); }
     bool passed() const { return left() <= 0ms; }
     /// The second now running is already spent, so a deadline 60 s ahead reads 59. Never negative.
     qint64 wholeSecondsLeft() const { return passed() ? 0 : (left().count() - 1) / 1000; }
+    /// When it falls, on the clock's `elapsed()`: for many deadlines against one reading of the clock.
+    Millis at() const { return _at; }
 
 private:
     const Clock* _clock;
