@@ -93,6 +93,11 @@ void prepareProcess()
     // thread frees in that heap. The render thread, the graphics driver's threads and those that paint or read
     // pictures then left 30 to 40 MB more after a few sign-ins, and more after each one. Two heaps keep it flat.
     mallopt(M_ARENA_MAX, 2);
+    // With two heaps, the pool's threads share one with the GUI thread. What a thread frees in small blocks waits in
+    // the heap's quick lists until the next large block is asked for, which then sorts them all: after a pool thread
+    // had read a reply of 10,000 matches, the GUI thread's next text layout did so for 3 to 7 ms of a frame. Freed
+    // blocks are sorted as they are freed instead; the thread's own cache still takes most of them.
+    mallopt(M_MXFAST, 0);
     chooseRenderer();
 }
 
