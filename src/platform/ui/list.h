@@ -39,6 +39,8 @@ class ListBase : public ui::Control {
 public:
     /// How many rows a step gives the view.
     static constexpr int rowsAStep = 4;
+    /// How many the first step gives, in the frame that the reply's own work also takes.
+    static constexpr int firstRows = 2;
 
     using Control::Control;
 
@@ -274,7 +276,7 @@ private:
             // Behind rows that the view has yet to see, they wait too.
             int showing = shown == int(rows.size()) ? int(more.size()) : 0;
             if (inSteps && shown == 0)
-                showing = std::min(showing, rowsAStep);
+                showing = std::min(showing, firstRows);
             if (showing > 0)
                 beginInsertRows({}, shown, shown + showing - 1);
             // Taken whole into an empty list, the rows keep their own vector rather than one grown twice as large.

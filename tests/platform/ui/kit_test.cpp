@@ -77,7 +77,7 @@ TEST_F(KitTest, AListIsLoadingEmptyOrFilledAndKeepsItsPlaceWhenRefilled)
 
     // A long list reaches the empty view a few rows a frame, while its count, which the view's states read, has all.
     list.assign(numbered(0, 200));
-    EXPECT_EQ(item("rows").property("count").toInt(), ui::ListBase::rowsAStep);
+    EXPECT_EQ(item("rows").property("count").toInt(), ui::ListBase::firstRows);
     EXPECT_EQ(list.count(), 200);
     settle();
     EXPECT_EQ(textOf("rows/150"), "Row 150");
