@@ -14,7 +14,9 @@ Item {
     Accessible.role: Accessible.Animation
     Accessible.name: "Loading"
 
-    Art { anchors.centerIn: parent; name: "spinner"; size: root.size; smooth: true; antialiasing: true }
+    // Not antialiased: the drawing's edge is clear already, and a turning antialiased image takes a shader of its
+    // own, which a processor-drawn OpenGL compiles for tens of milliseconds in the frame where the spinner first shows.
+    Art { anchors.centerIn: parent; name: "spinner"; size: root.size; smooth: true }
 
     NumberAnimation on rotation {
         from: 0
