@@ -17,7 +17,7 @@ import threading
 import time
 
 import pyatspi  # noqa: F401  (journeys take it from here)
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEMO_MOBILE = "9000000001"
@@ -53,7 +53,8 @@ class Node:
 
     @property
     def role_name(self):
-        return pyatspi.Accessible.getRoleName(self.acc) if self.acc else ""
+        # From the role the walk read, so that a node whose control has gone can still be named in a failure.
+        return Atspi.role_get_name(self.role) if self.acc else ""
 
     def has(self, state):
         return self.states.contains(state)
