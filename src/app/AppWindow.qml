@@ -15,6 +15,9 @@ Window {
     visible: true
     title: "Fantasy Vornik"
     color: Theme.bg
+    // The theme's fonts, which threads that paint for the screens open ahead of them.
+    readonly property string family: Theme.family
+    readonly property string iconFamily: Theme.iconFamily
 
     StageView {
         anchors.fill: parent

@@ -57,7 +57,7 @@ App::App(device::Device& device, scene::Clock& clock, core::Settings settings)
     _moments.watch(window());
     traceFrames(window(), stage);
     // Home's art is drawn while the sign-in form waits, once the form has shown: its first frame goes first.
-    connect(&window(), &QQuickWindow::frameSwapped, this, &lobby::Home::prepareArt, Qt::SingleShotConnection);
+    connect(&window(), &QQuickWindow::frameSwapped, this, &App::prepareHome, Qt::SingleShotConnection);
 }
 
 App::~App()
@@ -87,7 +87,7 @@ void App::signOut(scene::Millis delay)
         _signedInState = std::make_unique<SignedInState>(_context);
         _signingOut = false;
         openScene(core::SceneId::Login);
-        lobby::Home::prepareArt();
+        prepareHome();
         // The user's screens take with them what the scene graph keeps to draw with and the pictures that the image
         // cache holds for views that are gone. Its renderer keeps a few hundred bytes for each texture that it has
         // drawn, every view's pictures, the road's bands and the glyph caches among them: with the default renderer
@@ -95,6 +95,11 @@ void App::signOut(scene::Millis delay)
         window().releaseResources();
     });
     _signingOut = true;
+}
+
+void App::prepareHome()
+{
+    lobby::Home::prepare(window().property("family").toString(), window().property("iconFamily").toString());
 }
 
 void App::leave(scene::Millis delay, std::function<void()> arrive)

@@ -46,6 +46,7 @@ public:
     void signOut(scene::Millis delay) override;
 
 private:
+    void prepareHome();
     void leave(scene::Millis delay, std::function<void()> arrive);
     void closeScene();
     void openScene(core::SceneId scene);

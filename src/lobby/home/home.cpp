@@ -5,6 +5,7 @@
 #include "core/state/preference_keys.h"
 #include "core/util/utils.h"
 #include "lobby/home/road_geometry.h"
+#include "lobby/home/road_picture.h"
 #include "lobby/keys/buy_key.h"
 #include "lobby/keys/exit_key.h"
 #include "platform/ui/art_provider.h"
@@ -50,13 +51,14 @@ void copyLimits(const core::SettingResponce& settings, core::GameManager& game)
 
 } // namespace
 
-void Home::prepareArt()
+void Home::prepare(const QString& family, const QString& iconFamily)
 {
     // At the sizes at which the header, the ladder and its pills show them.
     ui::ArtProvider::prepare("trophy", {96, 24});
     for (const char* key : {"key-bronze", "key-silver", "key-gold"})
         ui::ArtProvider::prepare(key, 30);
     ui::ArtProvider::prepare("avatar-placeholder", 40);
+    RoadPicture::prepare(family, iconFamily);
 }
 
 Home::Home(const core::Context& context, BuyKey& buyKey, ExitKey& exitKey)

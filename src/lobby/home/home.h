@@ -55,8 +55,9 @@ public:
     Home(const core::Context& context, BuyKey& buyKey, ExitKey& exitKey);
 
     /// Starts drawing the art of Home's view on threads of the pool, to be taken by the Home that a sign-in opens:
-    /// drawn on the GUI thread as the view was built, it took 1.6 ms of Home's first frame.
-    static void prepareArt();
+    /// drawn on the GUI thread as the view was built, it took 1.6 ms of Home's first frame. The road's painters open
+    /// its fonts, the theme's `family` and `iconFamily`.
+    static void prepare(const QString& family, const QString& iconFamily);
 
     void HomeAudioPLay();
     void HomeAudioStop();

@@ -11,6 +11,10 @@
 #include <QRandomGenerator>
 #include <QSGImageNode>
 
+#include <latch>
+#include <memory>
+#include <utility>
+
 namespace lobby {
 namespace {
 
@@ -52,6 +56,32 @@ QFont fontOf(const QString& family, int pixels, bool bold)
 }
 
 } // namespace
+
+void RoadPicture::prepare(const QString& family, const QString& iconFamily)
+{
+    static bool prepared = false;
+    if (std::exchange(prepared, true))
+        return;
+    // Each job holds its thread until every thread has one, so that no thread takes two.
+    const int threads = painters().maxThreadCount();
+    auto started = std::make_shared<std::latch>(threads);
+    for (int each = 0; each < threads; ++each) {
+        painters().start([started, family, iconFamily] {
+            started->arrive_and_wait();
+            QImage picture(32, 32, QImage::Format_RGB32);
+            QPainter painter(&picture);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            // The discs' numbers, the labels' titles and amounts, narrow and wide, and the badges.
+            for (const QFont& font : {fontOf(family, 18, true), fontOf(family, 10, true), fontOf(family, 11, true),
+                                      fontOf(family, 12, true), fontOf(family, 14, true)}) {
+                painter.setFont(font);
+                painter.drawText(QPointF(0, 20), "0123456789");
+            }
+            painter.setFont(fontOf(iconFamily, 13, false));
+            painter.drawText(QPointF(0, 20), "check");
+        });
+    }
+}
 
 struct RoadPicture::Look {
     /// The band, in the road's own pixels.

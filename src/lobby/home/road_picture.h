@@ -57,6 +57,11 @@ class RoadPicture : public QQuickItem {
 public:
     explicit RoadPicture(QQuickItem* parent = nullptr);
 
+    /// Has each thread that paints the road open the fonts that it paints with, once. A thread that opened them while
+    /// Home's view was being built held Qt's font database, which every text of the view waits on as it is laid out:
+    /// Home's first view took 12 to 13 ms to build rather than 8 to 9.
+    static void prepare(const QString& family, const QString& iconFamily);
+
     ui::ListBase* levels() const { return _levels; }
     void setLevels(ui::ListBase* levels);
 
