@@ -26,6 +26,8 @@ void ListBase::setInSteps(bool inSteps)
     _inSteps = inSteps;
     if (!inSteps)
         reveal(INT_MAX);
+    else
+        showFirst(firstRows);
 }
 
 void ListBase::showMore(QQuickItem* view)

@@ -21,6 +21,10 @@ namespace ui {
 /// view that sets `inSteps` is given such rows a few at a time instead, a step each frame as it asks with `showMore`,
 /// and the rest at once when those fill it. `count` has every row all along, so that the list is never empty to the
 /// view's loading and empty states while its rows come.
+///
+/// A view that is built for a list that has its rows already, as a screen that opens once its reply has come, is
+/// given them in the same steps when it sets `inSteps` before it builds its rows: a screen of the team builder's
+/// players was half the work of the screen's first frame.
 class ListBase : public ui::Control {
     Q_OBJECT
     QML_NAMED_ELEMENT(ListHandle)
@@ -51,7 +55,8 @@ public:
     Q_INVOKABLE void refresh();
 
     bool inSteps() const { return _inSteps; }
-    /// Set by a view that asks for its rows a step at a time; unset, it has them all at once.
+    /// Set by a view that asks for its rows a step at a time, each time such a view is built; unset, it has them all
+    /// at once.
     void setInSteps(bool inSteps);
     /// The next step of `view`, a list view: a few more rows, or all of them once the rows that it has reach past
     /// its bottom, which a row that it has not built does.
@@ -66,6 +71,8 @@ signals:
 protected:
     /// Gives the view up to `number` more rows.
     virtual void reveal(int number) = 0;
+    /// Gives the view no more than the first `number` of the rows, as a new view that has yet to read them.
+    virtual void showFirst(int number) = 0;
     void shownRows(int shown, int all);
 
 private:
@@ -145,6 +152,12 @@ protected:
     void reveal(int number) override
     {
         _model.reveal(number);
+        counted();
+    }
+
+    void showFirst(int number) override
+    {
+        _model.showFirst(number);
         counted();
     }
 
@@ -288,6 +301,15 @@ private:
                 shown += showing;
                 endInsertRows();
             }
+        }
+
+        void showFirst(int number)
+        {
+            if (shown <= number)
+                return;
+            beginResetModel();
+            shown = number;
+            endResetModel();
         }
 
         void reveal(int number)

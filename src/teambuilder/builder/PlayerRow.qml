@@ -92,12 +92,15 @@ Column {
                     width: parent.width
                     height: Math.max(name.height, tag.height)
 
+                    FontMetrics { id: metrics; font: name.font }
                     Strong {
                         id: name
 
-                        // As wide as the name on one line, which a wrapping text's implicit width is whatever
-                        // width it is given: measuring it apart shaped every name twice.
-                        width: Math.min(Math.ceil(implicitWidth) + 1, parent.width - tag.width - 6)
+                        // As wide as the name on one line, or the room that the tag leaves. A width taken from the
+                        // name's own implicit width kept the first that the row had, as a wrapping text's implicit
+                        // width is whatever width it has been given: a row built between frames had a narrow one
+                        // before its own, and short names stayed on two lines.
+                        width: Math.min(Math.ceil(metrics.advanceWidth(text)) + 1, parent.width - tag.width - 6)
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.playerName
                         whole: true

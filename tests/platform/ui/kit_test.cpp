@@ -29,7 +29,7 @@ class KitTest : public AppTest {
 protected:
     ~KitTest() override { page.reset(); }
 
-    void show(const QByteArray& qml, QObject* handle = nullptr)
+    void show(const QByteArray& qml, QObject* handle = nullptr, bool settled = true)
     {
         openSignIn();
         view::find(*app->window().contentItem(), "LoginController")->setVisible(false);
@@ -41,7 +41,8 @@ protected:
         page.reset(component.createWithInitialProperties(
             {{"handle", QVariant::fromValue(handle)}, {"parent", QVariant::fromValue(app->window().contentItem())}}));
         ASSERT_TRUE(page) << qPrintable(component.errorString());
-        settle();
+        if (settled)
+            settle();
     }
 
     void showList()
@@ -91,6 +92,27 @@ TEST_F(KitTest, AListIsLoadingEmptyOrFilledAndKeepsItsPlaceWhenRefilled)
     list.assign(numbered(0, 2));
     settle();
     EXPECT_THAT(texts("rows"), ElementsAre("Row 0", "Row 1"));
+}
+
+TEST_F(KitTest, AViewBuiltForAListThatHasItsRowsIsGivenThemInStepsEachTime)
+{
+    list.assign(numbered(0, 200));
+    for (int view = 0; view < 2; ++view) {
+        SCOPED_TRACE(view);
+        show(R"(property int built: 0
+                RowList { id: list; control: root.handle
+                    delegate: MenuRow { required property string title; width: list.rowWidth; text: title
+                                        Component.onCompleted: root.built++ } })",
+             &list, false);
+        // The rows that the view builds before the frame, which would be a screen of them.
+        view::layOut(root());
+        EXPECT_EQ(page->property("built").toInt(), ui::ListBase::firstRows);
+        EXPECT_EQ(item("rows").property("count").toInt(), ui::ListBase::firstRows);
+        settle();
+        EXPECT_EQ(item("rows").property("count").toInt(), 200);
+        EXPECT_EQ(textOf("rows/150"), "Row 150");
+        page.reset();
+    }
 }
 
 struct SideRow {

@@ -56,9 +56,15 @@ ListView {
         }
     }
 
-    // Rows that come into an empty list reach the view a few a frame, so that no frame builds a whole screen of them,
-    // and the rest once those reach past the bottom.
-    Component.onCompleted: control.inSteps = true
+    // Rows reach the view a few a frame, so that no frame builds a whole screen of them, and the rest once those reach
+    // past the bottom: those that come into an empty list, and those that the list had when the view was built. Set
+    // as the view's own parts are completed, before the view itself builds its first rows.
+    Binding {
+        target: root.control
+        property: "inSteps"
+        value: true
+        restoreMode: Binding.RestoreNone
+    }
 
     Connections {
         target: root.control.partlyShown ? root.Window.window : null
