@@ -7,6 +7,7 @@
 #include "routes.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QMimeDatabase>
 #include <QRegularExpression>
 
@@ -56,15 +57,21 @@ QImage draw(Art art, int id)
     throw Refusal{noSuchPicture};
 }
 
+/// A picture never changes, and drawing and packing one took from 4 ms (an avatar) to 70 ms (a news cover), while
+/// every request behind it waited: each is packed once and kept, up to a bound.
 Reply servePicture(const Call& call)
 {
     static const QRegularExpression fileName(R"(\A([a-z]+)-([0-9]{1,9})\.png\z)");
+    static QCache<QString, QByteArray> packed(32 << 20);
     const QRegularExpressionMatch name = fileName.match(call.arguments[0]);
     const QList<Art> art = artNames.keys(name.captured(1));
     require(!art.isEmpty(), noSuchPicture);
 
+    if (const QByteArray* kept = packed.object(name.captured(0)))
+        return {"image/png", *kept};
     QBuffer file;
     draw(art.first(), name.captured(2).toInt()).save(&file, "PNG");
+    packed.insert(name.captured(0), new QByteArray(file.data()), file.data().size());
     return {"image/png", file.data()};
 }
 

@@ -4,6 +4,7 @@
 #include <QHttpServerResponse>
 #include <QMetaEnum>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 namespace sandbox {
 namespace {
@@ -48,6 +49,9 @@ bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* sock
     response.setHeader("Cache-Control", "no-store");
     if (!reply.location.isEmpty())
         response.setHeader("Location", reply.location);
+    // A reply goes out in a few writes, and the last of them waited for the app to acknowledge the others, which it
+    // may put off for 40 ms: a news cover of 44 KB came in 44 ms, and 0.8 ms once this was set.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     response.write(makeResponder(request, socket));
     return true;
 }
