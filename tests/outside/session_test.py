@@ -38,12 +38,15 @@ def check(that, what):
     print(f"ok {what}")
 
 
-def outlives(marker):
-    """Whether a process started with `marker` is still there after a while."""
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        found = subprocess.run(["pgrep", "-f", f"sleep {marker}"], capture_output=True).returncode == 0
-        if not found:
+def sleeping():
+    """Whether a process started with the marker is there."""
+    return subprocess.run(["pgrep", "-f", f"sleep {MARKER}"], capture_output=True).returncode == 0
+
+
+def waited(condition, timeout):
+    deadline = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() > deadline:
             return False
         time.sleep(0.05)
     return True
@@ -62,13 +65,9 @@ check(status == 3 and kept and home in said, "a command that fails gives its sta
 
 session, home, _ = started(f"sleep {MARKER} & sleep {MARKER}")
 # The command has started once its sleeps show.
-deadline = time.monotonic() + 30
-while subprocess.run(["pgrep", "-f", f"sleep {MARKER}"], capture_output=True).returncode != 0:
-    if time.monotonic() > deadline:
-        check(False, "the session's command started")
-    time.sleep(0.05)
+check(waited(sleeping, 30), "the session's command started")
 session.send_signal(signal.SIGTERM)
 status, _ = ended(session)
-left = outlives(MARKER)
+left = not waited(lambda: not sleeping(), 10)
 shutil.rmtree(home, ignore_errors=True)
 check(status != 0 and not left, "a signal that ends the session ends the command and whatever it started")
